@@ -1,0 +1,7 @@
+#include "kids/records.hpp"
+
+namespace kids {
+
+KidsRecords records;
+
+}  // namespace kids

@@ -1,0 +1,24 @@
+#include "kit/colours.hpp"
+#include "kit/display.hpp"
+#include "kit/state.hpp"
+#include "kids/kids_main.hpp"
+#include "kids/records.hpp"
+#include "platform/pc.hpp"
+
+namespace kids {
+
+void kidsStartup() {
+  kit::state.style = &kit::kidsKit;
+  kit::state.startAttribute = platform::textAttr();
+  platform::setWindow(1, 1, 80, 25);
+  kit::detectDisplay();
+  if (kit::state.colourOn) platform::setBackground(kit::colour::blue);
+  platform::clearScreen();
+  kit::hideCursor();
+  platform::randomize();
+  kit::state.soundOn = true;
+  records.tally = TurnTally{};
+  records.playerName.clear();
+}
+
+}  // namespace kids

@@ -1,0 +1,55 @@
+#include "kit/signature.hpp"
+
+#include "kit/colours.hpp"
+#include "kit/cues.hpp"
+#include "kit/display.hpp"
+#include "kit/state.hpp"
+#include "kit/typewriter.hpp"
+#include "platform/pc.hpp"
+
+namespace kit {
+
+namespace {
+constexpr std::uint8_t kHeart = 3;
+
+void tickIfKids() {
+  if (state.style->ticks) tickCue();
+}
+}  // namespace
+
+void showSignature(int row) {
+  setColour(colour::lightRed);
+  platform::gotoXY(24, row);
+  platform::writeChar(kHeart);
+  tickIfKids();
+  setColour(colour::white);
+  typewrite(kMakerName);
+  setColour(colour::lightRed);
+  platform::writeChar(kHeart);
+  platform::endLine();
+  tickIfKids();
+  setColour(colour::white);
+  platform::gotoXY(30, row + 1);
+  for (int i = 0; i < 4; ++i) {
+    platform::delay(500);
+    platform::writeText(kTaglineWords[i]);
+    if (i < 3) platform::writeChar(' ');
+    tickIfKids();
+  }
+}
+
+void smallSignature() {
+  setColour(colour::lightRed);
+  platform::gotoXY(24, 22);
+  platform::writeChar(kHeart);
+  setColour(colour::white);
+  platform::writeText(kMakerName);
+  setColour(colour::lightRed);
+  platform::writeChar(kHeart);
+  platform::endLine();
+  platform::gotoXY(30, 23);
+  setColour(colour::white);
+  platform::writeText(kTaglineTitle);
+}
+
+}  // namespace kit

@@ -1,0 +1,7 @@
+#include "kit/state.hpp"
+
+namespace kit {
+
+KitState state;
+
+}  // namespace kit

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "kit/style.hpp"
+#include "platform/attr.hpp"
+
+namespace kit {
+
+// The console kit's program-wide state: one instance for the run.
+struct KitState {
+  const KitStyle* style = &kidsKit;
+  bool colourOn = false;
+  char displayKind = 'M';          // 'C' colour, 'M' monochrome
+  std::uint8_t cursorShape = 0;    // 0 underline, 1 block
+  platform::Attr startAttribute = platform::kTerminalColours;
+  bool soundOn = false;
+  std::uint8_t lastKey = 0;
+  std::string fieldText;
+};
+
+extern KitState state;
+
+}  // namespace kit

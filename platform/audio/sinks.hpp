@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/device.hpp"
+
+namespace platform::audio {
+
+// The speaker a run asks for: "off", "wav:FILE", or empty for the live audio device. A device
+// that cannot be opened gives a silent speaker; the waits keep the pace.
+std::unique_ptr<Speaker> openSpeaker(std::string_view setting);
+
+}  // namespace platform::audio

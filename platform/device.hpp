@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/attr.hpp"
+#include "platform/frame.hpp"
+#include "platform/key_queue.hpp"
+
+namespace platform {
+
+// Milliseconds on a device's monotonic clock (virtual on the headless PC).
+using Millis = double;
+
+struct DateTime {
+  int year = 1993;
+  int month = 12;
+  int day = 9;
+  int hour = 0;
+  int minute = 0;
+};
+
+// What the PC needs of a screen and keyboard: the real terminal or the headless test PC.
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Called by the PC before every delay and every blocking key read.
+  virtual void present(const Frame& frame) = 0;
+  // The monotonic clock; the PC's timeline is anchored to it.
+  virtual Millis now() = 0;
+  // Called by delay: returns when the clock reaches the deadline, moving keys typed meanwhile
+  // into the queue.
+  virtual void sleepUntil(Millis deadline, KeyQueue& keys) = 0;
+  // Called by the blocking key read: returns once the queue holds a key.
+  virtual void waitForKey(KeyQueue& keys) = 0;
+  // Called by the key test: moves keys that have already arrived into the queue, never waits.
+  virtual void pollKeys(KeyQueue& keys) = 0;
+  // The video BIOS mode at start: 7 on a monochrome display, 3 on a colour one.
+  virtual int videoMode() const = 0;
+  // The attribute in force when the program starts.
+  virtual Attr startAttribute() const = 0;
+  // Today's date and the time of day.
+  virtual DateTime localTime() = 0;
+};
+
+// The PC speaker. Tones are stamped with the PC's timeline, so a sink can render each tone for
+// exactly as long as the program waited.
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  // Called by the PC's sound and noSound: hz 0 is silence.
+  virtual void tone(Millis at, int hz) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/attr.hpp"
+#include "platform/device.hpp"
+#include "platform/frame.hpp"
+#include "platform/key_queue.hpp"
+#include "platform/random.hpp"
+
+// The PC the games were written for: its text console, video BIOS, keyboard, speaker, timer,
+// clock and process. Everything above the platform layer calls these functions and nothing else.
+namespace platform {
+
+struct Window {
+  int left = 1, top = 1, right = kColumns, bottom = kRows;
+};
+
+// The whole state of the PC for one run; tests reset it by assignment through install().
+struct PcState {
+  Frame screen{};
+  Window window{};
+  Attr attr = kTerminalColours;
+  KeyQueue keys{};
+  Millis timeline = 0;  // where the program stands on the device clock
+  double speed = 1.0;   // multiplies every wait
+  Random random{};
+  Device* device = nullptr;
+  Speaker* speaker = nullptr;
+  std::vector<std::string> args;
+};
+
+extern PcState pc;
+
+// Called by the program entry and by tests: a fresh PC on the given device and speaker.
+void install(Device& device, Speaker& speaker, std::vector<std::string> args = {},
+             double speed = 1.0);
+
+// Text console. Positions are 1-based; gotoXY is relative to the current window.
+// Called by every screen.
+void writeChar(std::uint8_t glyph);
+void writeText(std::string_view cp437);
+void endLine();
+void gotoXY(int column, int row);
+int whereX();
+int whereY();
+void clearScreen();  // clears the current window; the cursor goes to its top left
+void clearToEndOfRow();
+void setWindow(int left, int top, int right, int bottom);
+Attr textAttr();
+void setTextAttr(Attr attr);
+void setForeground(int colour, bool blink);
+void setBackground(int colour);
+
+// Video BIOS: the mode (7 is monochrome) and the cursor's scan lines. Called by the kit's
+// display detection and cursor shaping.
+int videoMode();
+void setCursorLines(int start, int end);
+
+// Keyboard. Called by the kit's key operations and every screen that reads keys.
+bool keyPressed();
+std::uint8_t readKey();  // presents the screen, then waits for a key code
+
+// Timer: waits ms on an absolute timeline, so a run of short waits does not drift.
+void delay(int ms);
+
+// Speaker: a tone sounds until changed or stopped.
+void sound(int hz);
+void noSound();
+
+// Clock and random numbers.
+DateTime now();
+void randomize();  // seeds from the clock, unless the run fixed a seed
+int random(int n);  // 0 to n - 1
+
+// Process.
+int argCount();
+std::string_view arg(int index);  // 1-based, as ParamStr
+[[noreturn]] void endProgram(int exitCode);
+
+// Thrown by endProgram and caught by the program entry, so the terminal is always given back.
+struct ProgramEnd {
+  int exitCode;
+};
+
+}  // namespace platform

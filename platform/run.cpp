@@ -1,0 +1,46 @@
+#include "platform/run.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/sinks.hpp"
+#include "platform/pc.hpp"
+#include "platform/settings.hpp"
+#include "platform/tty/terminal.hpp"
+
+namespace platform {
+
+int runProgram(int argc, char** argv, void (*programMain)()) {
+  Settings settings = readSettings();
+  std::string refusal;
+  std::unique_ptr<tty::Terminal> terminal = tty::openTerminal(refusal);
+  if (!terminal) {
+    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "gallows", refusal.c_str());
+    return 1;
+  }
+  std::unique_ptr<Speaker> speaker = audio::openSpeaker(settings.sound);
+  install(*terminal, *speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+          settings.speed);
+  if (settings.seed) {
+    pc.random.seed(*settings.seed);
+    pc.random.seedFixed = true;
+  }
+  int exitCode = 0;
+  try {
+    programMain();
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  } catch (const std::exception& e) {
+    terminal->restore();
+    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "gallows", e.what());
+    return 70;
+  }
+  speaker.reset();
+  terminal->finish(pc.screen);
+  return exitCode;
+}
+
+}  // namespace platform
