@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+
+// Playing one word: the board, the guess loop and its end, shared by both editions.
+namespace play {
+
+struct PlayStyle;
+extern const PlayStyle partyStyle;
+extern const PlayStyle kidsStyle;
+
+enum class WordOutcome { solved, hung, abandoned };
+
+struct WordResult {
+  WordOutcome outcome;
+  int missCount;  // 0-10 solved, 11 hung, the misses so far when abandoned
+};
+
+// Called by the editions' word drivers after they have cleared the screen and written row 2.
+WordResult playWord(std::string_view word, std::string_view playerName, const PlayStyle& style);
+
+}  // namespace play
