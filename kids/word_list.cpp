@@ -1,0 +1,7 @@
+#include "kids/word_list.hpp"
+
+namespace kids {
+
+WordList wordList;
+
+}  // namespace kids
