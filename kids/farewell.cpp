@@ -1,9 +1,9 @@
+#include "kids/kids_main.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/signature.hpp"
 #include "kit/state.hpp"
 #include "kit/typewriter.hpp"
-#include "kids/kids_main.hpp"
 #include "platform/pc.hpp"
 
 namespace kids {

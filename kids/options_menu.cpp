@@ -18,8 +18,7 @@ namespace {
 
 using platform::operator""_cp;
 
-constexpr std::string_view kTop =
-    "╔══════════════════════════════════════════════════════════╗"_cp;
+constexpr std::string_view kTop = "╔══════════════════════════════════════════════════════════╗"_cp;
 constexpr std::string_view kEmpty =
     "║                                                          ║"_cp;
 constexpr std::string_view kSeparator =

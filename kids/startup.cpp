@@ -1,8 +1,8 @@
+#include "kids/kids_main.hpp"
+#include "kids/records.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/state.hpp"
-#include "kids/kids_main.hpp"
-#include "kids/records.hpp"
 #include "platform/pc.hpp"
 
 namespace kids {

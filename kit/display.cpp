@@ -28,7 +28,9 @@ void setCursorShape(std::uint8_t shape) {
   platform::setCursorLines(top, bottom);
 }
 
-void hideCursor() { platform::setCursorLines(32, 32); }
+void hideCursor() {
+  platform::setCursorLines(32, 32);
+}
 
 void clearRow(int row) {
   platform::gotoXY(1, row);

@@ -6,7 +6,7 @@
 namespace kit {
 
 void detectDisplay();
-void setColour(int colour);  // 0-255; 16 or more blinks; only on a colour display
+void setColour(int colour);               // 0-255; 16 or more blinks; only on a colour display
 void setCursorShape(std::uint8_t shape);  // 0 underline, 1 block
 void hideCursor();
 void clearRow(int row);

@@ -16,7 +16,11 @@ void promptLines(int firstColumn, int firstRow, int secondColumn, int secondRow)
 
 }  // namespace
 
-void showFieldPrompts() { promptLines(15, 12, 29, 14); }
-void showWordPrompts() { promptLines(15, 14, 15, 16); }
+void showFieldPrompts() {
+  promptLines(15, 12, 29, 14);
+}
+void showWordPrompts() {
+  promptLines(15, 14, 15, 16);
+}
 
 }  // namespace kit

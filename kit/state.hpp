@@ -11,8 +11,8 @@ namespace kit {
 struct KitState {
   const KitStyle* style = &kidsKit;
   bool colourOn = false;
-  char displayKind = 'M';          // 'C' colour, 'M' monochrome
-  std::uint8_t cursorShape = 0;    // 0 underline, 1 block
+  char displayKind = 'M';        // 'C' colour, 'M' monochrome
+  std::uint8_t cursorShape = 0;  // 0 underline, 1 block
   platform::Attr startAttribute = platform::kTerminalColours;
   bool soundOn = false;
   std::uint8_t lastKey = 0;

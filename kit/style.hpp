@@ -41,8 +41,8 @@ struct TitleBoxStyle {
 
 // Everything the two programs do differently in the kit, chosen once at start-up.
 struct KitStyle {
-  int typewriteMs;      // pause after each typed character
-  bool ticks;           // tickCue after typed characters and at the signature's steps
+  int typewriteMs;  // pause after each typed character
+  bool ticks;       // tickCue after typed characters and at the signature's steps
   Cue buzz;
   RowClear rowClear;
   TitleBoxStyle titleBox;

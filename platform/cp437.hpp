@@ -94,7 +94,8 @@ consteval Cp437Text<N> toCp437(const Utf8Literal<N>& lit) {
     } else if (b >= 0xC0) {
       c = b & 0x1F, extra = 1;
     }
-    for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(lit.bytes[i + k]) & 0x3F);
+    for (int k = 1; k <= extra; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(lit.bytes[i + k]) & 0x3F);
     i += 1 + extra;
     int code = cp437Of(c);
     if (code < 0) throw "character outside code page 437";

@@ -16,12 +16,15 @@ constexpr Millis kCatchUpLimit = 250;
 void scrollWindowUp() {
   const Window& w = pc.window;
   for (int row = w.top; row < w.bottom; ++row) {
-    for (int col = w.left; col <= w.right; ++col) pc.screen.at(col, row) = pc.screen.at(col, row + 1);
+    for (int col = w.left; col <= w.right; ++col)
+      pc.screen.at(col, row) = pc.screen.at(col, row + 1);
   }
   for (int col = w.left; col <= w.right; ++col) pc.screen.at(col, w.bottom) = Cell{' ', pc.attr};
 }
 
-void present() { pc.device->present(pc.screen); }
+void present() {
+  pc.device->present(pc.screen);
+}
 
 }  // namespace
 
@@ -69,8 +72,12 @@ void gotoXY(int column, int row) {
   pc.screen.cursorRow = y;
 }
 
-int whereX() { return pc.screen.cursorColumn - pc.window.left + 1; }
-int whereY() { return pc.screen.cursorRow - pc.window.top + 1; }
+int whereX() {
+  return pc.screen.cursorColumn - pc.window.left + 1;
+}
+int whereY() {
+  return pc.screen.cursorRow - pc.window.top + 1;
+}
 
 void clearScreen() {
   const Window& w = pc.window;
@@ -96,13 +103,25 @@ void setWindow(int left, int top, int right, int bottom) {
   pc.screen.cursorRow = top;
 }
 
-Attr textAttr() { return pc.attr; }
-void setTextAttr(Attr attr) { pc.attr = attr; }
-void setForeground(int colour, bool blink) { pc.attr = withForeground(pc.attr, colour, blink); }
-void setBackground(int colour) { pc.attr = withBackground(pc.attr, colour); }
+Attr textAttr() {
+  return pc.attr;
+}
+void setTextAttr(Attr attr) {
+  pc.attr = attr;
+}
+void setForeground(int colour, bool blink) {
+  pc.attr = withForeground(pc.attr, colour, blink);
+}
+void setBackground(int colour) {
+  pc.attr = withBackground(pc.attr, colour);
+}
 
-int videoMode() { return pc.device->videoMode(); }
-void setCursorLines(int start, int end) { pc.screen.cursor = CursorLines{start, end}; }
+int videoMode() {
+  return pc.device->videoMode();
+}
+void setCursorLines(int start, int end) {
+  pc.screen.cursor = CursorLines{start, end};
+}
 
 bool keyPressed() {
   if (pc.keys.empty()) pc.device->pollKeys(pc.keys);
@@ -126,10 +145,16 @@ void delay(int ms) {
   pc.device->sleepUntil(pc.timeline, pc.keys);
 }
 
-void sound(int hz) { pc.speaker->tone(pc.timeline, hz); }
-void noSound() { pc.speaker->tone(pc.timeline, 0); }
+void sound(int hz) {
+  pc.speaker->tone(pc.timeline, hz);
+}
+void noSound() {
+  pc.speaker->tone(pc.timeline, 0);
+}
 
-DateTime now() { return pc.device->localTime(); }
+DateTime now() {
+  return pc.device->localTime();
+}
 
 void randomize() {
   if (pc.random.seedFixed) return;
@@ -138,15 +163,21 @@ void randomize() {
   pc.random.seed(clock ^ static_cast<std::uint32_t>((t.hour * 60 + t.minute) * 2654435761u));
 }
 
-int random(int n) { return pc.random.below(n); }
+int random(int n) {
+  return pc.random.below(n);
+}
 
-int argCount() { return static_cast<int>(pc.args.size()); }
+int argCount() {
+  return static_cast<int>(pc.args.size());
+}
 
 std::string_view arg(int index) {
   if (index < 1 || index > argCount()) return {};
   return pc.args[index - 1];
 }
 
-void endProgram(int exitCode) { throw ProgramEnd{exitCode}; }
+void endProgram(int exitCode) {
+  throw ProgramEnd{exitCode};
+}
 
 }  // namespace platform

@@ -72,7 +72,7 @@ void noSound();
 
 // Clock and random numbers.
 DateTime now();
-void randomize();  // seeds from the clock, unless the run fixed a seed
+void randomize();   // seeds from the clock, unless the run fixed a seed
 int random(int n);  // 0 to n - 1
 
 // Process.

@@ -11,6 +11,8 @@ class Silence final : public Speaker {
 
 }  // namespace
 
-std::unique_ptr<Speaker> openSpeaker(std::string_view) { return std::make_unique<Silence>(); }
+std::unique_ptr<Speaker> openSpeaker(std::string_view) {
+  return std::make_unique<Silence>();
+}
 
 }  // namespace platform::audio

@@ -14,11 +14,17 @@ void HeadlessPc::type(std::string_view text) {
   for (char ch : text) typeCode(static_cast<std::uint8_t>(ch));
 }
 
-void HeadlessPc::typeCode(std::uint8_t code) { script_.push_back({-1, {code}}); }
+void HeadlessPc::typeCode(std::uint8_t code) {
+  script_.push_back({-1, {code}});
+}
 
-void HeadlessPc::typeExtended(std::uint8_t scan) { script_.push_back({-1, {0, scan}}); }
+void HeadlessPc::typeExtended(std::uint8_t scan) {
+  script_.push_back({-1, {0, scan}});
+}
 
-void HeadlessPc::typeAt(Millis at, std::uint8_t code) { script_.push_back({at, {code}}); }
+void HeadlessPc::typeAt(Millis at, std::uint8_t code) {
+  script_.push_back({at, {code}});
+}
 
 void HeadlessPc::deliverDue(KeyQueue& keys) {
   while (!script_.empty() && script_.front().at >= 0 && script_.front().at <= clock_) {
@@ -27,7 +33,9 @@ void HeadlessPc::deliverDue(KeyQueue& keys) {
   }
 }
 
-void HeadlessPc::present(const Frame&) { ++presents_; }
+void HeadlessPc::present(const Frame&) {
+  ++presents_;
+}
 
 void HeadlessPc::sleepUntil(Millis deadline, KeyQueue& keys) {
   while (!script_.empty() && script_.front().at >= 0 && script_.front().at <= deadline) {
@@ -38,6 +46,7 @@ void HeadlessPc::sleepUntil(Millis deadline, KeyQueue& keys) {
 }
 
 void HeadlessPc::waitForKey(KeyQueue& keys) {
+  if (keyWaitHook_) keyWaitHook_();
   if (script_.empty()) throw ScriptEnded{};
   ScriptedKey& next = script_.front();
   if (next.at > clock_) clock_ = next.at;
@@ -46,7 +55,9 @@ void HeadlessPc::waitForKey(KeyQueue& keys) {
   deliverDue(keys);
 }
 
-void HeadlessPc::pollKeys(KeyQueue& keys) { deliverDue(keys); }
+void HeadlessPc::pollKeys(KeyQueue& keys) {
+  deliverDue(keys);
+}
 
 std::string HeadlessPc::text(int column, int row, int length) const {
   std::string cp437;
@@ -56,9 +67,13 @@ std::string HeadlessPc::text(int column, int row, int length) const {
   return utf8FromCp437(cp437);
 }
 
-std::string HeadlessPc::row(int row) const { return text(1, row, kColumns); }
+std::string HeadlessPc::row(int row) const {
+  return text(1, row, kColumns);
+}
 
-Attr HeadlessPc::attrAt(int column, int row) const { return pc.screen.at(column, row).attr; }
+Attr HeadlessPc::attrAt(int column, int row) const {
+  return pc.screen.at(column, row).attr;
+}
 
 std::string HeadlessPc::screenText() const {
   std::string out;

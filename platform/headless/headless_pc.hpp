@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ class HeadlessPc final : public Device, public Speaker {
     return 0;
   }
 
+  // Called each time the program waits for a key, before the script answers: a test can change
+  // the screen or the state between two waits.
+  void onKeyWait(std::function<void()> hook) { keyWaitHook_ = std::move(hook); }
+
   Millis clock() const { return clock_; }
   const std::vector<Tone>& tones() const { return tones_; }
   void clearTones() { tones_.clear(); }
@@ -91,6 +96,7 @@ class HeadlessPc final : public Device, public Speaker {
   int presents_ = 0;
   std::deque<ScriptedKey> script_;
   std::vector<Tone> tones_;
+  std::function<void()> keyWaitHook_;
 };
 
 }  // namespace platform::headless

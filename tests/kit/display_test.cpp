@@ -52,15 +52,19 @@ TEST(CentreText, StartsAtFortyLessHalfTheLengthAndEndsTheLine) {
     std::string text;
     int firstColumn;
   };
-  const Case cases[] = {{"By", 39}, {"Nooselet", 36}, {"Gallowsfest", 35},
-                        {std::string(12, 'x'), 34}, {std::string(39, '='), 21},
-                        {std::string(79, '-'), 1}, {"", 40}};
+  const Case cases[] = {{"By", 39},
+                        {"Nooselet", 36},
+                        {"Gallowsfest", 35},
+                        {std::string(12, 'x'), 34},
+                        {std::string(39, '='), 21},
+                        {std::string(79, '-'), 1},
+                        {"", 40}};
   for (const Case& c : cases) {
     KitFixture f(kit::kidsKit);
     kit::centreText(20, c.text);
     std::string row = f.pc.row(20);
-    EXPECT_EQ(row.find_first_not_of(' '), c.text.empty() ? std::string::npos
-                                                          : std::size_t(c.firstColumn - 1))
+    EXPECT_EQ(row.find_first_not_of(' '),
+              c.text.empty() ? std::string::npos : std::size_t(c.firstColumn - 1))
         << c.text;
     EXPECT_EQ(f.pc.text(c.firstColumn, 20, int(c.text.size())), c.text);
     EXPECT_EQ(platform::whereX(), 1);

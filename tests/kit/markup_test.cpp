@@ -14,11 +14,20 @@ std::string colourCodes(const platform::headless::HeadlessPc& pc, int row, int f
   std::string codes;
   for (int col = from; col < from + length; ++col) {
     switch (platform::foregroundOf(pc.attrAt(col, row))) {
-      case 15: codes += 'W'; break;
-      case 14: codes += 'Y'; break;
-      case 11: codes += 'C'; break;
-      case 13: codes += 'M'; break;
-      default: codes += '?';
+      case 15:
+        codes += 'W';
+        break;
+      case 14:
+        codes += 'Y';
+        break;
+      case 11:
+        codes += 'C';
+        break;
+      case 13:
+        codes += 'M';
+        break;
+      default:
+        codes += '?';
     }
   }
   return codes;

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "../support/golden.hpp"
+#include "kids/kids_main.hpp"
+#include "kids/records.hpp"
+#include "kit/state.hpp"
+#include "platform/headless/headless_pc.hpp"
+#include "platform/pc.hpp"
+
+using platform::headless::HeadlessOptions;
+using platform::headless::HeadlessPc;
+
+namespace {
+
+struct Menu {
+  explicit Menu(HeadlessOptions options = {}) : pc(options) {
+    kit::state = kit::KitState{};
+    kids::records = kids::KidsRecords{};
+    kids::kidsStartup();
+  }
+  int run() {
+    return pc.run([] {
+      kids::kidsOptionsMenu();
+      kids::kidsFarewell();
+    });
+  }
+  int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
+  HeadlessPc pc;
+};
+
+}  // namespace
+
+TEST(KidsMenu, WithSoundOnOffersToTurnItOff) {
+  Menu m;
+  EXPECT_EQ(m.run(), -1);
+  testing_support::expectScreen(m.pc, "kids_menu_sound_on");
+  EXPECT_EQ(m.pc.text(59, 12, 3), "OFF");
+  EXPECT_EQ(m.fg(59, 12), 12);
+  EXPECT_EQ(m.fg(25, 5), 10);  // the title
+  EXPECT_EQ(m.fg(18, 8), 14);  // "<" of <A>
+  EXPECT_EQ(m.fg(19, 8), 11);  // "A"
+  EXPECT_EQ(m.fg(22, 8), 15);  // the text
+  EXPECT_EQ(m.fg(25, 8), 13);  // "/" of New/First
+  EXPECT_EQ(m.fg(11, 4), 15);  // the frame
+  for (int row : {1, 12, 25}) EXPECT_EQ(platform::backgroundOf(m.pc.attrAt(80, row)), 1) << row;
+  EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
+}
+
+TEST(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
+  Menu m;
+  m.pc.type("h");
+  m.run();
+  EXPECT_EQ(m.pc.text(59, 12, 3), "ON ");
+  EXPECT_EQ(m.fg(59, 12), 10);
+  EXPECT_FALSE(kit::state.soundOn);
+  testing_support::expectScreen(m.pc, "kids_menu_sound_off");
+
+  Menu again;
+  again.pc.type("hH");
+  bool marked = false;
+  again.pc.onKeyWait([&] {
+    if (marked) return;
+    marked = true;
+    platform::gotoXY(1, 1);
+    platform::writeText("mark");
+  });
+  again.run();
+  EXPECT_EQ(again.pc.text(1, 1, 4), "mark");  // a full redraw would have cleared it
+  EXPECT_EQ(again.pc.text(59, 12, 3), "OFF");
+  EXPECT_TRUE(kit::state.soundOn);
+}
+
+TEST(KidsMenu, TheClickAfterTurningSoundOffIsSilent) {
+  Menu m;
+  m.pc.type("H");
+  m.run();
+  // The first drawing clicked; the redraw after H only waits its millisecond.
+  ASSERT_EQ(m.pc.tones().size(), 2u);
+  EXPECT_EQ(m.pc.tones()[0].hz, 1000);
+}
+
+TEST(KidsMenu, KeysThatAreNotChoicesDoNothing) {
+  Menu m;
+  m.pc.type("0Jz ");
+  m.pc.typeExtended(59);  // F1: its second code 59 is ";"
+  m.run();
+  EXPECT_EQ(m.pc.tones().size(), 2u);  // only the menu's own click
+  testing_support::expectScreen(m.pc, "kids_menu_sound_on");
+}
+
+TEST(KidsMenu, ExtendedKeysActByTheirSecondCode) {
+  Menu m;
+  m.pc.typeExtended(72);  // Up arrow: 72 is "H"
+  m.run();
+  EXPECT_FALSE(kit::state.soundOn);
+}
+
+TEST(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {
+  for (char key : {'\x1b', 'i', 'I'}) {
+    Menu m;
+    m.pc.typeCode(static_cast<std::uint8_t>(key));
+    EXPECT_EQ(m.run(), 0);
+    testing_support::expectScreen(m.pc, "kids_farewell");
+    EXPECT_EQ(platform::whereX(), 1);
+    EXPECT_EQ(platform::whereY(), 14);
+    EXPECT_EQ(platform::textAttr(), platform::kTerminalColours);
+    EXPECT_EQ(platform::pc.screen.cursor, (platform::CursorLines{6, 7}));
+    // The farewell keeps the terminal's own background, not the game's blue.
+    EXPECT_TRUE(platform::terminalBg(m.pc.attrAt(31, 6)));
+    EXPECT_EQ(platform::foregroundOf(m.pc.attrAt(31, 6)), 14);
+    EXPECT_EQ(platform::foregroundOf(m.pc.attrAt(23, 9)), 10);
+  }
+}
+
+TEST(KidsMenu, FarewellTakesItsWaits) {
+  Menu m;
+  m.pc.typeCode(27);
+  m.run();
+  double menuClock = 1;  // the menu's click
+  // "Nooselet" 8 x (125 + 9), the line 4636, two pauses of 500, the banner and 2000.
+  EXPECT_EQ(m.pc.clock() - menuClock, 1072 + 500 + 4636 + 500 + (9 + 3875 + 126 + 9 + 2036) + 2000);
+}
+
+TEST(KidsMenu, MonochromeKeepsTheStartAttributeEverywhere) {
+  Menu m(HeadlessOptions{.videoMode = 7});
+  m.pc.typeCode(27);
+  EXPECT_EQ(m.run(), 0);
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      ASSERT_EQ(m.pc.attrAt(col, row), platform::kTerminalColours) << col << "," << row;
+    }
+  }
+  EXPECT_EQ(platform::pc.screen.cursor, (platform::CursorLines{12, 13}));
+}
+
+TEST(KidsMain, TitleBoxThenMenuThenFarewell) {
+  HeadlessPc pc;
+  kit::state = kit::KitState{};
+  pc.typeCode(27);
+  EXPECT_EQ(pc.run(kids::kidsMain), 0);
+  EXPECT_EQ(pc.clock(), 11073 + 1 + 14763);
+}
