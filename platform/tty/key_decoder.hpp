@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +23,24 @@ class KeyDecoder {
   std::optional<Millis> deadline() const;
   // Called once the deadline has passed with nothing more arriving: settles what is pending.
   void expire(Millis now, KeyQueue& keys);
+
+ private:
+  // ESC and what followed it while the sequence is unfinished. Longer than any form a key takes,
+  // short enough that a runaway sequence is given up soon.
+  static constexpr std::size_t kMaxSequence = 32;
+
+  void take(std::uint8_t byte, Millis at, KeyQueue& keys);
+  void takePlain(std::uint8_t byte, Millis at, KeyQueue& keys);
+  void settle(KeyQueue& keys);
+
+  Millis escapeTimeout_;
+  std::array<std::uint8_t, kMaxSequence> sequence_{};
+  std::size_t length_ = 0;
+  Millis lastAt_ = 0;
+  // The UTF-8 character being read: its bits so far, continuation bytes still due, its length.
+  char32_t utf8_ = 0;
+  int utf8Due_ = 0;
+  int utf8Length_ = 0;
 };
 
 }  // namespace platform::tty

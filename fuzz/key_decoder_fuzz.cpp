@@ -1,0 +1,64 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <span>
+
+#include "platform/tty/key_decoder.hpp"
+
+namespace {
+
+using platform::KeyQueue;
+using platform::Millis;
+using platform::tty::KeyDecoder;
+
+// Every scan code an extended key may carry.
+const std::set<int> kScans = {16, 17,  18,  19,  20,  21,  22,  23,  24,  25,  30,  31,  32, 33, 34,
+                              35, 36,  37,  38,  44,  45,  46,  47,  48,  49,  50,  59,  60, 61, 62,
+                              63, 64,  65,  66,  67,  68,  71,  72,  73,  75,  77,  79,  80, 81, 82,
+                              83, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 133, 134};
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// Pops every key: a plain code is never 0, and an extended key's scan code is a known one.
+void drain(KeyQueue& keys) {
+  check(keys.size() <= KeyQueue::kCapacity);
+  while (!keys.empty()) {
+    if (keys.pop() == 0) check(!keys.empty() && kScans.count(keys.pop()) == 1);
+  }
+}
+
+}  // namespace
+
+// The input is a run of reads: a control byte (low four bits the read's length, 0 for the clock
+// passing with nothing read; high four bits the milliseconds since the last, times four), then
+// the bytes read.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::span<const std::uint8_t> input(data, size);
+  KeyDecoder decoder;
+  KeyQueue keys;
+  Millis now = 0;
+  while (!input.empty()) {
+    std::uint8_t control = input[0];
+    input = input.subspan(1);
+    now += (control >> 4) * 4;
+    std::size_t length = std::min<std::size_t>(control & 15, input.size());
+    if (length == 0) {
+      decoder.expire(now, keys);
+    } else {
+      decoder.feed(input.subspan(0, length), now, keys);
+      input = input.subspan(length);
+    }
+    if (auto deadline = decoder.deadline()) check(*deadline > now);
+    drain(keys);
+  }
+  decoder.expire(now + 1000, keys);
+  check(!decoder.deadline());
+  drain(keys);
+  const std::uint8_t h = 'H';
+  decoder.feed(std::span<const std::uint8_t>(&h, 1), now + 1001, keys);
+  check(keys.size() == 1 && keys.pop() == 'H');
+  return 0;
+}

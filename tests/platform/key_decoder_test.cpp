@@ -1,0 +1,204 @@
+#include "platform/tty/key_decoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace platform::tty {
+namespace {
+
+// Bytes read at a time; no bytes means the clock reached `at` with nothing read (expire).
+struct Read {
+  Millis at;
+  std::string bytes;
+};
+
+struct Case {
+  const char* name;
+  std::vector<Read> reads;
+  std::vector<int> codes;
+};
+
+std::span<const std::uint8_t> bytesOf(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+std::vector<int> drain(KeyQueue& keys) {
+  std::vector<int> codes;
+  while (!keys.empty()) codes.push_back(keys.pop());
+  return codes;
+}
+
+std::vector<int> decode(const std::vector<Read>& reads) {
+  KeyDecoder decoder;
+  KeyQueue keys;
+  std::vector<int> codes;
+  for (const Read& read : reads) {
+    if (read.bytes.empty()) {
+      decoder.expire(read.at, keys);
+    } else {
+      decoder.feed(bytesOf(read.bytes), read.at, keys);
+    }
+    for (int code : drain(keys)) codes.push_back(code);
+  }
+  return codes;
+}
+
+std::vector<Read> at0(const std::string& bytes) {
+  return {{0, bytes}};
+}
+
+// "\033" is ESC; an octal escape ends after three digits, so "\0331" is ESC and '1'.
+const Case kCases[] = {
+    {"text and digits", at0("Hi z9!~ "), {'H', 'i', ' ', 'z', '9', '!', '~', ' '}},
+    {"Enter, line feed, Tab, Backspace and Delete", at0("\r\n\t\b\x7f"), {13, 10, 9, 8, 8}},
+    {"Ctrl+letters pass as themselves, NUL has no key",
+     at0("\x01\x1a" + std::string(1, '\0')),
+     {1, 26}},
+    {"UTF-8 to CP437", at0("é Ç ü ñ ░"), {130, ' ', 128, ' ', 129, ' ', 164, ' ', 176}},
+    {"a character outside CP437 is dropped", at0("a€b😀c"), {'a', 'b', 'c'}},
+    {"a glyph CP437 keeps below 32 is not a control key", at0("☺♥x"), {'x'}},
+    {"broken UTF-8 is dropped",
+     at0("\xa9"
+         "a\xc3"
+         "b\xc0\xaf"
+         "c\xe0\x80\xaf"
+         "d\xff"),
+     {'a', 'b', 'c', 'd'}},
+    {"UTF-8 split across reads",
+     {{0, "\xc3"}, {100, "\xa9"}, {101, "\xe2\x96"}, {102, "\x91"}},
+     {130, 176}},
+
+    {"xterm CSI cursor keys",
+     at0("\033[A\033[B\033[D\033[C\033[H\033[F"),
+     {0, 72, 0, 80, 0, 75, 0, 77, 0, 71, 0, 79}},
+    {"SS3 cursor keys and F1-F4",
+     at0("\033OA\033OB\033OD\033OC\033OH\033OF\033OP\033OQ\033OR\033OS"),
+     {0, 72, 0, 80, 0, 75, 0, 77, 0, 71, 0, 79, 0, 59, 0, 60, 0, 61, 0, 62}},
+    {"CSI n ~ editing keys",
+     at0("\033[1~\033[7~\033[2~\033[3~\033[4~\033[8~\033[5~\033[6~"),
+     {0, 71, 0, 71, 0, 82, 0, 83, 0, 79, 0, 79, 0, 73, 0, 81}},
+    {"CSI n ~ F1-F6",
+     at0("\033[11~\033[12~\033[13~\033[14~\033[15~\033[17~"),
+     {0, 59, 0, 60, 0, 61, 0, 62, 0, 63, 0, 64}},
+    {"F7-F10, the menu's A-D",
+     at0("\033[18~\033[19~\033[20~\033[21~"),
+     {0, 65, 0, 66, 0, 67, 0, 68}},
+    {"F11 and F12", at0("\033[23~\033[24~"), {0, 133, 0, 134}},
+    {"xterm modifiers are ignored",
+     at0("\033[1;5A\033[1;2D\033[5;3~\033[3;5~\033[1;6H\033[24;2~\033[1;2P\033[1;5S\033[1;5~"),
+     {0, 72, 0, 75, 0, 73, 0, 83, 0, 71, 0, 134, 0, 59, 0, 62, 0, 71}},
+    {"Linux console F1-F5",
+     at0("\033[[A\033[[B\033[[C\033[[D\033[[E"),
+     {0, 59, 0, 60, 0, 61, 0, 62, 0, 63}},
+    {"rxvt shifted and control arrows",
+     at0("\033[a\033[b\033[c\033[d\033Oa\033Ob\033Oc\033Od"),
+     {0, 72, 0, 80, 0, 77, 0, 75, 0, 72, 0, 80, 0, 77, 0, 75}},
+    {"rxvt modified keys",
+     at0("\033[2$\033[3^\033[5@\033[7$\033[11^\033[23$\033[24@\033[21^"),
+     {0, 82, 0, 83, 0, 73, 0, 71, 0, 59, 0, 133, 0, 134, 0, 68}},
+
+    {"Alt+letter in either case",
+     at0("\033n\033N\033q\033m\033A\033L\033z\033P"),
+     {0, 49, 0, 49, 0, 16, 0, 50, 0, 30, 0, 38, 0, 44, 0, 25}},
+    {"Alt+digits", at0("\0331\0339\0330"), {0, 120, 0, 128, 0, 129}},
+    {"Alt with a key that has no code", at0("\033.\033~x"), {'x'}},
+
+    {"a sequence split across reads",
+     {{0, "\033"}, {5, "["}, {6, "1;"}, {7, "5"}, {8, "A"}},
+     {0, 72}},
+    {"a sequence read a byte at a time",
+     {{0, "\033"}, {10, "["}, {20, "2"}, {30, "4"}, {40, "~"}},
+     {0, 134}},
+    {"keys across a read boundary",
+     {{0, "x\033[1"}, {1, "5~y\033"}, {2, "OQ"}},
+     {'x', 0, 63, 'y', 0, 60}},
+
+    {"ESC then [ 20 ms later starts a sequence", {{0, "\033"}, {20, "["}, {25, "A"}}, {0, 72}},
+    {"ESC is still pending at 29 ms", {{0, "\033"}, {29, ""}, {29, "a"}}, {0, 30}},
+    {"ESC alone for 30 ms is Escape", {{0, "\033"}, {30, ""}, {31, "a"}}, {27, 'a'}},
+    {"ESC then a letter 40 ms later is Escape and the letter", {{0, "\033"}, {40, "A"}}, {27, 'A'}},
+    {"ESC ESC: the first is Escape", at0("\033\033[A\033\033"), {27, 0, 72, 27}},
+    {"ESC and a control byte: Escape and the byte", at0("\033\r"), {27, 13}},
+    {"ESC O alone is Alt+O", {{0, "\033O"}, {30, ""}}, {0, 24}},
+    {"the wait restarts with each byte of a sequence",
+     {{0, "\033"}, {20, "["}, {49, ""}, {49, "D"}},
+     {0, 75}},
+    {"an unfinished sequence is dropped at the deadline",
+     {{0, "\033[1;"}, {30, ""}, {31, "5A"}, {32, "\033["}, {90, "B"}},
+     {'5', 'A', 'B'}},
+
+    {"unknown sequences are dropped whole",
+     at0("a\033[200~b\033[201~c\033[<0;12;5Md\033[M !!e\033[I\033[Of\033[?1;2cg\033[12;40Rh"
+         "\033[99~i\033[6nj\033OZk\033[[Zl\033[?2004$ym"),
+     {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm'}},
+    {"a mouse report's raw bytes are not text", at0("\033[M\033\xc3\x7fn"), {'n'}},
+    {"a sequence cut by a control byte is dropped, the byte kept", at0("\033[12\ra"), {13, 'a'}},
+};
+
+class KeyDecoderTable : public testing::TestWithParam<Case> {};
+
+TEST_P(KeyDecoderTable, DecodesToDosCodes) {
+  EXPECT_EQ(decode(GetParam().reads), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoderTable, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+TEST(KeyDecoder, ReportsTheDeadlineOfWhatIsPending) {
+  KeyDecoder decoder(50);
+  KeyQueue keys;
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
+  decoder.feed(bytesOf("\033"), 100, keys);
+  EXPECT_EQ(decoder.deadline(), 150);
+  decoder.feed(bytesOf("["), 120, keys);
+  EXPECT_EQ(decoder.deadline(), 170);
+  decoder.feed(bytesOf("A"), 130, keys);
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
+  EXPECT_EQ(drain(keys), (std::vector<int>{0, 72}));
+}
+
+TEST(KeyDecoder, GivesUpARunawaySequenceAndReadsOn) {
+  KeyDecoder decoder;
+  KeyQueue keys;
+  decoder.feed(bytesOf("\033[" + std::string(10000, ';')), 0, keys);
+  drain(keys);
+  decoder.feed(bytesOf("\033[Bq"), 1, keys);
+  EXPECT_EQ(drain(keys), (std::vector<int>{0, 80, 'q'}));
+}
+
+TEST(KeyDecoder, SurvivesAMegabyteOfRandomBytes) {
+  std::mt19937 random(1993);
+  KeyDecoder decoder;
+  KeyQueue keys;
+  Millis now = 0;
+  std::vector<std::uint8_t> chunk;
+  for (int total = 0; total < (1 << 20); total += static_cast<int>(chunk.size())) {
+    chunk.resize(std::uniform_int_distribution<int>(1, 300)(random));
+    // Escapes and sequence bytes often enough to reach every state, not only plain text.
+    for (std::uint8_t& b : chunk) {
+      int pick = std::uniform_int_distribution<int>(0, 9)(random);
+      b = pick == 0 ? 27 : pick == 1 ? "[O;1~$M"[random() % 7] : random() & 0xFF;
+    }
+    now += std::uniform_int_distribution<int>(0, 40)(random);
+    decoder.feed(chunk, now, keys);
+    ASSERT_LE(keys.size(), KeyQueue::kCapacity);
+    if (random() % 2) drain(keys);
+  }
+  decoder.expire(now + 1000, keys);
+  drain(keys);
+  decoder.feed(bytesOf("H"), now + 1001, keys);
+  EXPECT_EQ(drain(keys), (std::vector<int>{'H'}));
+}
+
+}  // namespace
+}  // namespace platform::tty
