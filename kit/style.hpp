@@ -17,6 +17,8 @@ struct Cue {
   int silentMs;
 };
 
+struct HelpPages;
+
 enum class RowClear {
   blanks79,    // 79 blanks from column 1; column 80 keeps what it held
   toEndOfRow,  // the whole row, the cursor left at column 1
@@ -46,6 +48,7 @@ struct KitStyle {
   Cue buzz;
   RowClear rowClear;
   TitleBoxStyle titleBox;
+  const HelpPages* helpPages;
 };
 
 extern const KitStyle partyKit;

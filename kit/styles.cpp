@@ -1,6 +1,7 @@
 #include <array>
 
 #include "kit/colours.hpp"
+#include "kit/help_pages.hpp"
 #include "kit/style.hpp"
 
 namespace kit {
@@ -22,6 +23,7 @@ const KitStyle partyKit{
                  .subtitle = {colour::yellow, 7, "The Party Game"},
                  .versionRow = 9,
                  .dateRow = 11},
+    .helpPages = &partyHelp,
 };
 
 const KitStyle kidsKit{
@@ -36,6 +38,7 @@ const KitStyle kidsKit{
                  .subtitle = {},
                  .versionRow = 8,
                  .dateRow = 10},
+    .helpPages = &kidsHelp,
 };
 
 }  // namespace kit

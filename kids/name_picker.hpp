@@ -1,0 +1,15 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace kids {
+
+// The names given to a child who types none.
+inline constexpr std::array<std::string_view, 13> FallbackNames = {
+    "Hey You", "Big Mac", "Sue",   "Jean",    "Gene",   "Jane", "Johnny",
+    "Butch",   "Maggie",  "Ralph", "Roxanne", "Buster", "Missy"};
+
+// Pretends to think aloud, then gives records.playerName one of FallbackNames.
+void pickFallbackName();
+
+}  // namespace kids
