@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../support/golden.hpp"
 #include "kids/kids_main.hpp"
 #include "kids/records.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/golden.hpp"
 
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
@@ -33,7 +33,7 @@ struct Menu {
 TEST(KidsMenu, WithSoundOnOffersToTurnItOff) {
   Menu m;
   EXPECT_EQ(m.run(), -1);
-  testing_support::expectScreen(m.pc, "kids_menu_sound_on");
+  expectScreen(m.pc, "kids_menu_sound_on");
   EXPECT_EQ(m.pc.text(59, 12, 3), "OFF");
   EXPECT_EQ(m.fg(59, 12), 12);
   EXPECT_EQ(m.fg(25, 5), 10);  // the title
@@ -53,7 +53,7 @@ TEST(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   EXPECT_EQ(m.pc.text(59, 12, 3), "ON ");
   EXPECT_EQ(m.fg(59, 12), 10);
   EXPECT_FALSE(kit::state.soundOn);
-  testing_support::expectScreen(m.pc, "kids_menu_sound_off");
+  expectScreen(m.pc, "kids_menu_sound_off");
 
   Menu again;
   again.pc.type("hH");
@@ -85,7 +85,7 @@ TEST(KidsMenu, KeysThatAreNotChoicesDoNothing) {
   m.pc.typeExtended(59);  // F1: its second code 59 is ";"
   m.run();
   EXPECT_EQ(m.pc.tones().size(), 2u);  // only the menu's own click
-  testing_support::expectScreen(m.pc, "kids_menu_sound_on");
+  expectScreen(m.pc, "kids_menu_sound_on");
 }
 
 TEST(KidsMenu, ExtendedKeysActByTheirSecondCode) {
@@ -100,7 +100,7 @@ TEST(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {
     Menu m;
     m.pc.typeCode(static_cast<std::uint8_t>(key));
     EXPECT_EQ(m.run(), 0);
-    testing_support::expectScreen(m.pc, "kids_farewell");
+    expectScreen(m.pc, "kids_farewell");
     EXPECT_EQ(platform::whereX(), 1);
     EXPECT_EQ(platform::whereY(), 14);
     EXPECT_EQ(platform::textAttr(), platform::kTerminalColours);

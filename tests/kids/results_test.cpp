@@ -10,7 +10,7 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
-#include "tests/golden_screen.hpp"
+#include "tests/support/golden.hpp"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "../support/golden.hpp"
 #include "kit/signature.hpp"
 #include "kit/title_box.hpp"
 #include "kit_fixture.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/golden.hpp"
 
 TEST(TitleBox, FinalScreensAndLengths) {
   struct Case {
@@ -21,7 +21,7 @@ TEST(TitleBox, FinalScreensAndLengths) {
     KitFixture f(*c.style);
     platform::clearScreen();
     kit::showTitleBox();
-    testing_support::expectScreen(f.pc, c.screen);
+    expectScreen(f.pc, c.screen);
     EXPECT_EQ(f.pc.clock(), c.length) << c.screen;
     auto ticks = std::count_if(f.pc.tones().begin(), f.pc.tones().end(),
                                [](const platform::headless::Tone& t) { return t.hz == 1800; });

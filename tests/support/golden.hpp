@@ -8,8 +8,6 @@
 
 #include "platform/headless/headless_pc.hpp"
 
-namespace testing_support {
-
 // Compares the whole screen with tests/screens/NAME.txt. GALLOWS_UPDATE_SCREENS=1 rewrites the
 // file instead, for reviewing a deliberate change in the diff.
 inline void expectScreen(const platform::headless::HeadlessPc& pc, const std::string& name) {
@@ -25,5 +23,3 @@ inline void expectScreen(const platform::headless::HeadlessPc& pc, const std::st
   expected << in.rdbuf();
   EXPECT_EQ(expected.str(), actual) << "screen differs from " << path;
 }
-
-}  // namespace testing_support
