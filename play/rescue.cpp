@@ -24,18 +24,24 @@ constexpr int kFigureFromStage = 5;  // shoulders and body; the stages after it 
 constexpr int kFanfareSweeps = 3;
 constexpr Sweep kFanfare{50, 1000, 5, 2};
 
-// Brace, post, beam and rope taken down, then the head and a neck where the rope was.
-constexpr Run kTakeDown[] = {
-    {white, 43, 5, ' ', 1},       {white, 44, 6, ' ', 1},  {white, 45, 7, ' ', 1},
-    {white, 46, 8, ' ', 1},       {white, 47, 9, ' ', 1},  {white, 48, 5, ' ', 2},
-    {white, 48, 6, ' ', 2},       {white, 48, 7, ' ', 2},  {white, 48, 8, ' ', 2},
-    {white, 48, 9, ' ', 2},       {white, 48, 10, ' ', 2}, {white, 48, 11, ' ', 2},
-    {white, 48, 12, ' ', 2},      {white, 48, 13, ' ', 2}, {white, 48, 14, ' ', 2},
-    {white, 48, 15, ' ', 2},      {white, 48, 16, ' ', 2}, {white, 36, 4, ' ', 14},
-    {white, 37, 5, ' ', 1},       {white, 37, 6, ' ', 1},  {white, 37, 7, ' ', 1},
-    {white, 37, 8, ' ', 1},       {white, 37, 8, ' ', 5},  {brown, 38, 7, fullBlock, 3},
-    {brown, 39, 8, fullBlock, 1},
+// The gallows taken down: brace, post, beam and rope.
+constexpr Run kBrace[] = {
+    {white, 43, 5, ' ', 1}, {white, 44, 6, ' ', 1}, {white, 45, 7, ' ', 1},
+    {white, 46, 8, ' ', 1}, {white, 47, 9, ' ', 1},
 };
+constexpr Run kPost[] = {
+    {white, 48, 5, ' ', 2},  {white, 48, 6, ' ', 2},  {white, 48, 7, ' ', 2},
+    {white, 48, 8, ' ', 2},  {white, 48, 9, ' ', 2},  {white, 48, 10, ' ', 2},
+    {white, 48, 11, ' ', 2}, {white, 48, 12, ' ', 2}, {white, 48, 13, ' ', 2},
+    {white, 48, 14, ' ', 2}, {white, 48, 15, ' ', 2}, {white, 48, 16, ' ', 2},
+};
+constexpr Run kBeam[] = {{white, 36, 4, ' ', 14}};
+constexpr Run kRope[] = {
+    {white, 37, 5, ' ', 1}, {white, 37, 6, ' ', 1}, {white, 37, 7, ' ', 1},
+    {white, 37, 8, ' ', 1}, {white, 37, 8, ' ', 5},
+};
+// The head, and a neck where the rope was.
+constexpr Run kHeadAndNeck[] = {{brown, 38, 7, fullBlock, 3}, {brown, 39, 8, fullBlock, 1}};
 
 void drawNewBase(const PlayStyle& style) {
   kit::setColour(yellow);
@@ -60,7 +66,11 @@ void fanfare(const PlayStyle& style) {
 void drawRescue(int length, std::string_view playerName, const PlayStyle& style) {
   hideMarker(length);
   clearRemark(style);
-  drawRuns(kTakeDown);
+  drawRuns(kBrace);
+  drawRuns(kPost);
+  drawRuns(kBeam);
+  drawRuns(kRope);
+  drawRuns(kHeadAndNeck);
   for (int stage = kFigureFromStage; stage <= kStages; ++stage) drawStage(stage);
   drawNewBase(style);
   kit::setColour(white);
