@@ -93,39 +93,29 @@ bool miss(WordPlay& play, char guess, std::string_view playerName, const PlaySty
   return true;
 }
 
-// No key can ever guess a character other than A to Z, so the party edition's hyphens, and any
-// such character of a children's word, are each processed as a hit before the first key.
-// Returns whether any was there, and whether that already solved the word.
-struct Shown {
-  bool any = false;
-  bool solved = false;
-};
-
-Shown showNonLetters(WordPlay& play, std::string_view playerName, const PlayStyle& style) {
-  Shown shown;
+// No key can guess a character other than A to Z, so the party edition's hyphens, and any such
+// character of a children's word, are each processed as a hit before the first key, in the order
+// they first appear. True when that already solves the word (a party word of hyphens only).
+bool showNonLetters(WordPlay& play, std::string_view playerName, const PlayStyle& style) {
   for (char ch : play.word) {
     if (isLetter(static_cast<std::uint8_t>(ch)) || found(play, ch)) continue;
-    shown.any = true;
     kit::state.lastKey = static_cast<std::uint8_t>(ch);
-    if (hit(play, ch, playerName, style)) {
-      shown.solved = true;
-      break;
-    }
+    if (hit(play, ch, playerName, style)) return true;
   }
-  return shown;
+  return false;
 }
 
 }  // namespace
 
 WordResult playWord(std::string_view word, std::string_view playerName, const PlayStyle& style) {
   WordPlay play;
+  // The board has room for the edition's longest word and no more.
   play.word = word.substr(0, static_cast<std::size_t>(style.longestWord));
   play.length = static_cast<int>(play.word.size());
   drawBoard(play.length);
 
-  Shown shown = showNonLetters(play, playerName, style);
-  if (shown.solved) return {WordOutcome::solved, play.missCount};
-  if (!shown.any) kit::clickCue();
+  if (showNonLetters(play, playerName, style)) return {WordOutcome::solved, play.missCount};
+  if (play.lettersFound.empty()) kit::clickCue();  // the hits before the first key clicked already
 
   for (;;) {
     std::uint8_t key = readGuess();
