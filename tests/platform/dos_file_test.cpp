@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/bytes_read.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
 
+using tests::bytesReadSoFar;
 using tests::InTempDirectory;
 
 class DosFile : public InTempDirectory {
@@ -115,16 +117,6 @@ TEST_F(DosFile, SeesNulBytes) {
   EXPECT_FALSE(reader.sawNul());
   ASSERT_TRUE(reader.readLine(line, 1));
   EXPECT_TRUE(reader.sawNul()) << "also in the part of a line that is not kept";
-}
-
-long bytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  long value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return -1;
 }
 
 long peakKilobytes() {
