@@ -4,13 +4,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/bytes_read.hpp"
+#include "tests/full_disk.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -166,17 +166,11 @@ TEST_F(DosFile, FailedReplaceLeavesTheOldFileWhole) {
   writeFile("KEEP.SCO", "old table\r\n");
   const std::vector<std::string> lines(50, std::string(16, 'n'));
 
-  // A file-size limit stands in for a full disk: the write fails partway.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  setrlimit(RLIMIT_FSIZE, &small);
-  bool replaced = platform::replaceDosFile("KEEP.SCO", lines);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
-
+  bool replaced = true;
+  {
+    tests::FullDisk full;
+    replaced = platform::replaceDosFile("KEEP.SCO", lines);
+  }
   EXPECT_FALSE(replaced);
   EXPECT_EQ(readFile("KEEP.SCO"), "old table\r\n");
 
