@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,8 @@ class WordListFile : public tests::InTempDirectory {
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when
   // the program went on.
-  static int load(std::vector<std::string> args, HeadlessPc** shown = nullptr) {
-    static std::unique_ptr<HeadlessPc> machine;
-    machine = std::make_unique<HeadlessPc>(HeadlessOptions{.args = std::move(args)});
-    if (shown != nullptr) *shown = machine.get();
+  int load(std::vector<std::string> args) {
+    machine.emplace(HeadlessOptions{.args = std::move(args)});
     bool wentOn = false;
     int code = machine->run([&] {
       kids::loadWordList();
@@ -48,6 +47,8 @@ class WordListFile : public tests::InTempDirectory {
     }
     return words;
   }
+
+  std::optional<HeadlessPc> machine;
 };
 
 std::string numberedLines(int count, const char* blankBetween = "") {
@@ -179,8 +180,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
       {"a binary file", {"binary.lst"}, kWordlessRows, "BINARY.LST"},
   };
   for (const RefusalCase& c : cases) {
-    HeadlessPc* machine = nullptr;
-    EXPECT_EQ(load(c.args, &machine), 0) << c.what;
+    EXPECT_EQ(load(c.args), 0) << c.what;
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(trimmed(machine->row(2 * i + 2)), withName(c.rows[i], c.shownName)) << c.what;
       EXPECT_EQ(trimmed(machine->row(2 * i + 3)), "") << c.what;
@@ -189,13 +189,13 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
 }
 
 TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
-  HeadlessPc machine({.videoMode = 3, .startAttribute = 0x1E});
+  machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
   kit::state.soundOn = true;
-  EXPECT_EQ(machine.run(kids::loadWordList), 0);
+  EXPECT_EQ(machine->run(kids::loadWordList), 0);
   using Tone = platform::headless::Tone;
-  EXPECT_EQ(machine.tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
-  EXPECT_EQ(machine.clock(), 4100);
-  EXPECT_EQ(machine.attrAt(1, 2), 0x1E);
+  EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
+  EXPECT_EQ(machine->clock(), 4100);
+  EXPECT_EQ(machine->attrAt(1, 2), 0x1E);
   EXPECT_EQ(platform::pc.screen.cursorRow, 11);
 }
 
