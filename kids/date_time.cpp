@@ -1,0 +1,25 @@
+#include <string>
+
+#include "kids/records.hpp"
+#include "kids/top_ten.hpp"
+#include "platform/pc.hpp"
+
+namespace kids {
+
+namespace {
+
+std::string twoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
+
+// The hour on a 12-hour clock: 12 am is just after midnight and 12 pm just after noon.
+void stampDateTime() {
+  platform::DateTime t = platform::now();
+  records.dateText = twoDigits(t.month) + "-" + twoDigits(t.day) + "-" + std::to_string(t.year);
+  int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  records.timeText = twoDigits(hour) + ":" + twoDigits(t.minute) + (t.hour < 12 ? " am" : " pm");
+}
+
+}  // namespace kids

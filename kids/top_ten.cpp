@@ -1,0 +1,108 @@
+#include "kids/top_ten.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "kids/records.hpp"
+#include "kids/score_file.hpp"
+#include "kids/score_numbers.hpp"
+#include "kids/top_ten_table.hpp"
+#include "kit/colours.hpp"
+#include "kit/cues.hpp"
+#include "kit/display.hpp"
+#include "kit/markup.hpp"
+#include "kit/state.hpp"
+#include "platform/pc.hpp"
+
+namespace kids {
+
+namespace {
+
+constexpr int kFirstTableRow = 6;
+constexpr int kUnsavedRow = 17;
+constexpr std::size_t kNumberWidth = 3;
+
+std::string paddedLeft(std::string text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+// The table as the file holds it; a missing file is written fresh, and if even that fails the
+// fresh table is shown from memory.
+TopTen loadTable() {
+  TopTen table;
+  if (readScoreFile(table)) return table;
+  if (writeFreshScoreFile() && readScoreFile(table)) return table;
+  return freshTopTen();
+}
+
+// Enters the turn when it earns a place and the new table can be saved. False when it earned a
+// place that could not be saved.
+bool checkTurn(TopTen& table) {
+  const TurnTally& tally = records.tally;
+  if (!qualifies(table, tally.wordsTried, tally.scorePercent)) return true;
+  TopTen updated = table;
+  enterTurn(updated,
+            {tally.wordsTried, tally.scorePercent, records.playerName.substr(0, kTopTenNameLength),
+             records.dateText, records.timeText});
+  if (!writeScoreFile(updated)) return false;
+  table = updated;
+  records.turnEntered = true;
+  return true;
+}
+
+// One record, centred on its row: the name yellow unless the place is empty, the rest white.
+void showRecord(int row, const TopTenRecord& record) {
+  std::string lead = paddedLeft(std::to_string(record.wordsTried), kNumberWidth) + " words with " +
+                     paddedLeft(std::to_string(roundedPercent(record.percentage)), kNumberWidth) +
+                     "% is ";
+  std::string dots(kTopTenNameLength - std::min(record.name.size(), std::size_t{kTopTenNameLength}),
+                   '.');
+  std::string closing = " on " + record.date + " at " + record.time;
+  int length = static_cast<int>(lead.size() + kTopTenNameLength + closing.size());
+  platform::gotoXY(40 - length / 2, row);
+  kit::setColour(kit::colour::white);
+  platform::writeText(lead);
+  if (!record.name.starts_with("No One")) kit::setColour(kit::colour::yellow);
+  platform::writeText(record.name);
+  kit::setColour(kit::colour::white);
+  platform::writeText(dots);
+  platform::writeText(closing);
+}
+
+void showHeading() {
+  platform::clearScreen();
+  platform::gotoXY(27, 2);
+  kit::setColour(kit::colour::white);
+  platform::writeText("Nooselet ");
+  kit::setColour(kit::colour::yellow);
+  platform::writeText("Top Ten");
+  kit::setColour(kit::colour::white);
+}
+
+}  // namespace
+
+void showTopTen() {
+  stampDateTime();
+  if (kit::state.lastKey == 27) return;
+  showHeading();
+  bool checking = records.topTenMode == TopTenMode::checkAndShow;
+  if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
+  TopTen table = loadTable();
+  bool saved = !checking || checkTurn(table);
+  kit::clearRow(kFirstTableRow);
+  for (int place = 0; place < static_cast<int>(table.size()); ++place) {
+    showRecord(kFirstTableRow + place, table[place]);
+  }
+  if (!saved) {
+    kit::setColour(kit::colour::lightRed);
+    kit::centreRow(kUnsavedRow, "Your score could not be saved");
+    kit::setColour(kit::colour::white);
+  }
+  platform::gotoXY(24, 19);
+  kit::printMarkup("Press <ANY KEY> for Options Menu", 0);
+  kit::clickCue();
+  kit::state.lastKey = platform::readKey();
+}
+
+}  // namespace kids

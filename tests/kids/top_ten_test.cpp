@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kids/records.hpp"
+#include "kids/score_file.hpp"
+#include "kids/top_ten.hpp"
+#include "kit/colours.hpp"
+#include "kit/state.hpp"
+#include "platform/headless/headless_pc.hpp"
+#include "tests/full_disk.hpp"
+#include "tests/temp_directory.hpp"
+
+namespace {
+
+using platform::headless::HeadlessOptions;
+using platform::headless::HeadlessPc;
+
+constexpr platform::Attr kBlueBackground = 0x10;
+
+std::string record(const std::string& words, const std::string& percent, const std::string& name) {
+  return words + "\r\n" + percent + "\r\n" + name + "\r\n12-09-1993\r\n03:45 pm\r\n";
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+const std::string kFreshFile = repeated(record("0", "0", "No One"), 10);
+const std::string kFreshRow = "  0 words with   0% is No One.......... on 12-09-1993 at 03:45 pm";
+
+class TopTenScreen : public tests::InTempDirectory {
+ protected:
+  void SetUp() override {
+    InTempDirectory::SetUp();
+    kids::records = kids::KidsRecords{};
+    kit::state = kit::KitState{};
+    kit::state.colourOn = true;
+    platform::setBackground(kit::colour::blue);
+  }
+
+  void playedTurn(const char* name, int words, int missed) {
+    kids::records.playerName = name;
+    kids::records.tally = {words, missed, 100.0 * (words - missed) / words};
+    kids::records.topTenMode = kids::TopTenMode::checkAndShow;
+  }
+
+  int show() {
+    machine.type("x");
+    return machine.run(kids::showTopTen);
+  }
+
+  // The table's row, as it stands from column 8 with its 65 characters.
+  std::string tableRow(int place) const { return machine.text(8, 5 + place, 65); }
+
+  static std::string trimmed(std::string row) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+  }
+
+  int foregroundAt(int column, int row) const {
+    return platform::foregroundOf(machine.attrAt(column, row));
+  }
+
+  HeadlessPc machine{HeadlessOptions{.localTime = {1993, 12, 9, 15, 45}}};
+};
+
+TEST_F(TopTenScreen, FirstTopTenEverWritesAFreshFileAndShowsIt) {
+  kids::records.topTenMode = kids::TopTenMode::showOnly;
+  EXPECT_EQ(show(), 0);
+  EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
+  EXPECT_EQ(machine.text(27, 2, 16), "Nooselet Top Ten");
+  EXPECT_EQ(foregroundAt(27, 2), kit::colour::white);
+  EXPECT_EQ(foregroundAt(36, 2), kit::colour::yellow);
+  for (int place = 1; place <= 10; ++place) {
+    EXPECT_EQ(trimmed(machine.row(5 + place)), "       " + kFreshRow) << place;
+  }
+  EXPECT_EQ(foregroundAt(31, 6), kit::colour::white) << "an empty place's name";
+  EXPECT_EQ(machine.text(24, 19, 32), "Press <ANY KEY> for Options Menu");
+  EXPECT_EQ(trimmed(machine.row(17)), "");
+  EXPECT_EQ(kit::state.lastKey, 'x');
+}
+
+TEST_F(TopTenScreen, AQualifyingTurnIsWrittenIntoTheFile) {
+  writeFile("nooselet.sco", kFreshFile);
+  playedTurn("Sue", 12, 3);
+  EXPECT_EQ(show(), 0);
+  EXPECT_TRUE(kids::records.turnEntered);
+  EXPECT_EQ(readFile("nooselet.sco"), record("12", " 7.5000000000E+01", "Sue") +
+                                          repeated(record("0", " 0.0000000000E+00", "No One"), 9));
+  EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
+  EXPECT_EQ(tableRow(1), " 12 words with  75% is Sue............. on 12-09-1993 at 03:45 pm");
+  EXPECT_EQ(foregroundAt(30, 6), kit::colour::white);
+  EXPECT_EQ(foregroundAt(31, 6), kit::colour::yellow);
+  EXPECT_EQ(foregroundAt(33, 6), kit::colour::yellow);
+  EXPECT_EQ(foregroundAt(34, 6), kit::colour::white);
+  EXPECT_EQ(tableRow(2), kFreshRow);
+}
+
+TEST_F(TopTenScreen, ATurnThatDoesNotQualifyChangesNothing) {
+  writeFile("NOOSELET.SCO", kFreshFile);
+  playedTurn("Sue", 3, 2);
+  EXPECT_EQ(show(), 0);
+  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
+  EXPECT_EQ(tableRow(1), kFreshRow);
+}
+
+TEST_F(TopTenScreen, AScoreThatCannotBeSavedIsNotEntered) {
+  writeFile("NOOSELET.SCO", kFreshFile);
+  playedTurn("Sue", 12, 3);
+  {
+    tests::FullDisk full;
+    EXPECT_EQ(show(), 0);
+  }
+  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+  EXPECT_EQ(tableRow(1), kFreshRow) << "the table as it stays";
+  EXPECT_EQ(trimmed(machine.row(17)), "                         Your score could not be saved");
+  EXPECT_EQ(foregroundAt(26, 17), kit::colour::lightRed);
+}
+
+TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
+  playedTurn("Sue", 12, 0);
+  kit::state.lastKey = 27;
+  EXPECT_EQ(machine.run(kids::showTopTen), 0);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
+  EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
+  EXPECT_EQ(kids::records.timeText, "03:45 pm");
+  EXPECT_FALSE(kids::records.turnEntered);
+}
+
+TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
+  writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
+  machine.typeCode(13);
+  EXPECT_EQ(machine.run(kids::eraseTopTen), 0);
+  const std::string warning = "WARNING           WARNING           WARNING";
+  EXPECT_EQ(machine.text(19, 4, 43), warning);
+  EXPECT_EQ(machine.text(19, 21, 43), warning);
+  EXPECT_TRUE(platform::blinks(machine.attrAt(19, 4)));
+  EXPECT_EQ(foregroundAt(19, 21), kit::colour::yellow);
+  EXPECT_EQ(trimmed(machine.row(10)),
+            "              Press <Y> To Confirm Deletion of Existing Score File");
+  EXPECT_EQ(foregroundAt(48, 10), kit::colour::yellow);
+  EXPECT_EQ(trimmed(machine.row(12)), "                                      or");
+  EXPECT_EQ(trimmed(machine.row(14)), "                         Press <ANY OTHER> Key to Abort");
+  EXPECT_EQ(kit::state.lastKey, 13);
+  EXPECT_EQ(readFile("NOOSELET.SCO"), record("12", "75", "Sue"));
+}
+
+TEST_F(TopTenScreen, EraseWithYWritesAFreshFile) {
+  writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
+  kids::records.turnEntered = true;
+  machine.type("y");
+  EXPECT_EQ(machine.run(kids::eraseTopTen), 0);
+  EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
+  EXPECT_EQ(machine.clock(), 1000);
+  for (int row = 8; row <= 18; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
+  EXPECT_EQ(machine.text(19, 4, 7), "WARNING");
+  EXPECT_TRUE(kids::records.turnEntered);
+}
+
+TEST_F(TopTenScreen, EraseThatCannotSaveKeepsTheOldFile) {
+  writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
+  machine.type("Y");
+  {
+    tests::FullDisk full;
+    EXPECT_EQ(machine.run(kids::eraseTopTen), 0);
+  }
+  EXPECT_EQ(readFile("NOOSELET.SCO"), record("12", "75", "Sue"));
+  EXPECT_EQ(machine.clock(), 3000) << "the failure stays readable for two seconds";
+}
+
+TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
+  std::string binary;
+  for (int i = 0; i < 2048; ++i) binary += static_cast<char>((i * 7) % 256);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int place;
+    kids::TopTenRecord record;
+  } cases[] = {
+      {"truncated", "7\r\n 8.5E+01\r\nAnn", 1, {7, 85, "Ann", "", ""}},
+      {"missing records", "7\r\n", 10, {0, 0, "", "", ""}},
+      {"overlong texts",
+       "  12\r\n75  \r\n" + std::string(40, 'n') + "\r\n" + std::string(20, 'd') + "\r\n" +
+           std::string(20, 't'),
+       1,
+       {12, 75, std::string(16, 'n'), std::string(10, 'd'), std::string(9, 't')}},
+      {"absurd numbers", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\nnan\r\n", 1, {0, 0, "A", "B", "C"}},
+      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "", "", ""}},
+      {"UTF-8 name", "1\r\n1\r\nCr\xC3\xA8me\r\n", 1, {1, 1, "Cr\x8Ame", "", ""}},
+      {"Ctrl-Z", "5\r\n1\r\nAnn\x1A\r\nD\r\nT", 1, {5, 1, "Ann", "", ""}},
+  };
+  for (const auto& c : cases) {
+    writeFile("NOOSELET.SCO", c.bytes);
+    kids::TopTen table;
+    ASSERT_TRUE(kids::readScoreFile(table)) << c.what;
+    const kids::TopTenRecord& got = table[c.place - 1];
+    EXPECT_EQ(got.wordsTried, c.record.wordsTried) << c.what;
+    EXPECT_EQ(got.percentage, c.record.percentage) << c.what;
+    EXPECT_EQ(got.name, c.record.name) << c.what;
+    EXPECT_EQ(got.date, c.record.date) << c.what;
+    EXPECT_EQ(got.time, c.record.time) << c.what;
+  }
+  writeFile("NOOSELET.SCO", binary);
+  kids::TopTen table;
+  ASSERT_TRUE(kids::readScoreFile(table));
+  for (const auto& got : table) {
+    EXPECT_LE(got.name.size(), 16u);
+    EXPECT_LE(got.date.size(), 10u);
+    EXPECT_LE(got.time.size(), 9u);
+  }
+  playedTurn("Sue", 1, 0);
+  EXPECT_EQ(show(), 0) << "a binary file still shows as a table";
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kids/word_list.hpp"
+#include "kit/state.hpp"
+#include "platform/dos_file.hpp"
+#include "platform/headless/headless_pc.hpp"
+#include "tests/bytes_read.hpp"
+#include "tests/temp_directory.hpp"
+
+namespace {
+
+using platform::headless::HeadlessOptions;
+using platform::headless::HeadlessPc;
+
+class WordListFile : public tests::InTempDirectory {
+ protected:
+  void SetUp() override {
+    InTempDirectory::SetUp();
+    kids::wordList = kids::WordList{};
+    kit::state = kit::KitState{};
+  }
+
+  // Loads as start-up does, with the given command line; returns the exit code, or -1 when
+  // the program went on.
+  int load(std::vector<std::string> args) {
+    machine.emplace(HeadlessOptions{.args = std::move(args)});
+    bool wentOn = false;
+    int code = machine->run([&] {
+      kids::loadWordList();
+      wentOn = true;
+    });
+    return wentOn ? -1 : code;
+  }
+
+  static std::vector<std::string> loadedWords() {
+    std::vector<std::string> words;
+    for (int entry = 1; entry <= kids::wordList.wordsLoaded; ++entry) {
+      words.push_back(kids::wordList.words[entry]);
+      EXPECT_EQ(kids::wordList.usedMark[entry], 0);
+    }
+    return words;
+  }
+
+  std::optional<HeadlessPc> machine;
+};
+
+std::string numberedLines(int count, const char* blankBetween = "") {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "w" + std::to_string(i) + "\r\n" + blankBetween;
+  return text;
+}
+
+struct LoadCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> words;
+};
+
+TEST_F(WordListFile, LoadsWordsAsTheDosFileHoldsThem) {
+  std::vector<std::string> first500;
+  for (int i = 1; i <= 500; ++i) first500.push_back("W" + std::to_string(i));
+  const LoadCase cases[] = {
+      {"upper-cased", "apple\r\nAPPLE\r\nMiXed\r\n", {"APPLE", "APPLE", "MIXED"}},
+      {"CR alone and lone LF", "cat\rdog\nemu\r\n", {"CAT", "DOG\nEMU"}},
+      {"nothing trimmed", "  cat  \r\n", {"  CAT  "}},
+      {"letterless lines skipped", "one\r\n\r\n   \r\n123\r\n-\r\nx1\r\n", {"ONE", "X1"}},
+      {"Ctrl-Z ends the list",
+       "ab\x1A"
+       "cd\r\nef\r\n",
+       {"AB"}},
+      {"cut at 16", "abcdefghijklmnopqrst\r\n", {"ABCDEFGHIJKLMNOP"}},
+      {"a word beyond 16 blanks is gone", std::string(16, ' ') + "apple\r\nb\r\n", {"B"}},
+      {"UTF-8", "Cr\xC3\xA8me\r\n", {"CR\x8AME"}},
+      {"CP437", "Cr\x8Ame\r\n", {"CR\x8AME"}},
+      {"500 of 501", numberedLines(501), first500},
+      {"500 kept words count", numberedLines(600, "\r\n  \r\n"), first500},
+  };
+  for (const LoadCase& c : cases) {
+    writeFile("NOOSELET.LST", c.bytes);
+    EXPECT_EQ(load({}), -1) << c.what;
+    EXPECT_EQ(loadedWords(), c.words) << c.what;
+  }
+}
+
+TEST_F(WordListFile, NamesTheListOnTheCommandLine) {
+  writeFile("mylist.txt", "first\r\n");
+  writeFile("NOOSELET.LST", "other\r\n");
+  EXPECT_EQ(load({"mylist.txt", "ignored"}), -1);
+  EXPECT_EQ(loadedWords(), std::vector<std::string>{"FIRST"});
+  EXPECT_EQ(kids::wordList.fileName, "MYLIST.TXT");
+}
+
+TEST_F(WordListFile, LooksBesideTheProgramAfterTheCurrentDirectory) {
+  const std::string name = "BESIDE-" + std::to_string(getpid()) + ".LST";
+  const std::string beside = platform::programDirectory() + name;
+  writeFile(beside, "beside\r\n");
+  EXPECT_EQ(load({name}), -1);
+  EXPECT_EQ(loadedWords(), std::vector<std::string>{"BESIDE"});
+  writeFile(name, "here\r\n");
+  EXPECT_EQ(load({name}), -1);
+  EXPECT_EQ(loadedWords(), std::vector<std::string>{"HERE"});
+  std::filesystem::remove(beside);
+}
+
+TEST_F(WordListFile, HugeListsLoadTheirFirstWordsReadingLittle) {
+  {
+    std::ofstream out("LONG.LST", std::ios::binary);
+    out << "apple";
+    const std::string megabyte(1 << 20, 'x');
+    for (int i = 0; i < 4; ++i) out << megabyte;
+    out << "\r\npear\r\n";
+  }
+  EXPECT_EQ(load({"long.lst"}), -1);
+  EXPECT_EQ(loadedWords(), (std::vector<std::string>{"APPLEXXXXXXXXXXX", "PEAR"}));
+
+  {
+    std::ofstream out("MANY.LST", std::ios::binary);
+    for (int i = 0; i < 600000; ++i) out << "word\r\n";
+  }
+  long before = tests::bytesReadSoFar();
+  EXPECT_EQ(load({"many.lst"}), -1);
+  EXPECT_EQ(kids::wordList.wordsLoaded, 500);
+  EXPECT_LT(tests::bytesReadSoFar() - before, 64 * 1024) << "of a 3.6 MB list";
+}
+
+const char* const kMissingRows[] = {
+    "Program unable to locate %",
+    "This is the default dictionary for the program",
+    "NOOSELET.EXE and % must be in the same",
+    "directory and run from that directory",
+    "PROGRAM ABORTED",
+};
+const char* const kWordlessRows[] = {
+    "Program found no words in %",
+    "This is the default dictionary for the program",
+    "Each line of % must hold one word",
+    "spelled with the letters A to Z",
+    "PROGRAM ABORTED",
+};
+
+std::string withName(std::string row, const std::string& name) {
+  std::size_t at = row.find('%');
+  if (at != std::string::npos) row.replace(at, 1, name);
+  return row;
+}
+
+std::string trimmed(std::string row) {
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+struct RefusalCase {
+  const char* what;
+  std::vector<std::string> args;
+  const char* const* rows;
+  std::string shownName;  // UTF-8
+};
+
+TEST_F(WordListFile, RefusesToStartWithoutWords) {
+  std::filesystem::create_directory("DIR.LST");
+  writeFile("EMPTY.LST", "");
+  writeFile("BLANKS.LST", "\r\n   \r\n1234\r\n");
+  std::string binary;
+  for (int i = 0; i < 1024; ++i) binary += static_cast<char>(i % 256);
+  writeFile("BINARY.LST", binary);
+  const RefusalCase cases[] = {
+      {"missing default", {}, kMissingRows, "NOOSELET.LST"},
+      {"missing named", {"mylist.txt"}, kMissingRows, "MYLIST.TXT"},
+      {"a directory", {"dir.lst"}, kMissingRows, "DIR.LST"},
+      {"a UTF-8 name", {"cr\xC3\xA8me.lst"}, kMissingRows, "CRèME.LST"},
+      {"an empty file", {"empty.lst"}, kWordlessRows, "EMPTY.LST"},
+      {"no letters", {"blanks.lst"}, kWordlessRows, "BLANKS.LST"},
+      {"a binary file", {"binary.lst"}, kWordlessRows, "BINARY.LST"},
+  };
+  for (const RefusalCase& c : cases) {
+    EXPECT_EQ(load(c.args), 0) << c.what;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(trimmed(machine->row(2 * i + 2)), withName(c.rows[i], c.shownName)) << c.what;
+      EXPECT_EQ(trimmed(machine->row(2 * i + 3)), "") << c.what;
+    }
+  }
+}
+
+TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
+  machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
+  kit::state.soundOn = true;
+  EXPECT_EQ(machine->run(kids::loadWordList), 0);
+  using Tone = platform::headless::Tone;
+  EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
+  EXPECT_EQ(machine->clock(), 4100);
+  EXPECT_EQ(machine->attrAt(1, 2), 0x1E);
+  EXPECT_EQ(platform::pc.screen.cursorRow, 11);
+}
+
+}  // namespace
