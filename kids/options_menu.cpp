@@ -1,10 +1,15 @@
 #include <string_view>
 
 #include "kids/kids_main.hpp"
+#include "kids/player_name.hpp"
 #include "kids/records.hpp"
+#include "kids/results.hpp"
+#include "kids/top_ten.hpp"
+#include "kids/word_sequence.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
+#include "kit/help_pages.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/signature.hpp"
@@ -105,6 +110,67 @@ std::uint8_t drawMenuAndReadChoice() {
   return drawLowerAndReadChoice();
 }
 
+// After a game: the words tried, then the Top Ten check; both show nothing after Escape.
+void closeGame() {
+  records.resultsAfterGame = true;
+  showResults();
+  showTopTen();
+}
+
+bool namePlayerIfNeeded() {
+  if (records.playerName.empty()) askPlayerName();
+  return !records.playerName.empty();
+}
+
+void newGame() {
+  if (!namePlayerIfNeeded()) return;
+  resetTurn();
+  runWordSequence();
+  closeGame();
+}
+
+// A turn already in the Top Ten cannot be continued, so it becomes a new game.
+void continueGame() {
+  records.topTenMode = TopTenMode::checkAndShow;
+  if (records.turnEntered) {
+    newGame();
+    return;
+  }
+  if (!namePlayerIfNeeded()) return;
+  runWordSequence();
+  closeGame();
+}
+
+void runChoice(std::uint8_t key) {
+  switch (key) {
+    case 'A':
+    case 13:
+      newGame();
+      break;
+    case 'B':
+      askPlayerName();
+      break;
+    case 'C':
+      continueGame();
+      break;
+    case 'D':
+      showResults();
+      break;
+    case 'E':
+      records.topTenMode = TopTenMode::showOnly;
+      showTopTen();
+      break;
+    case 'F':
+      eraseTopTen();
+      break;
+    case 'G':
+      kit::showHelpPages();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void kidsOptionsMenu() {
@@ -119,7 +185,7 @@ void kidsOptionsMenu() {
       case 27:
         return;
       default:
-        break;
+        runChoice(key);
     }
     kit::setColour(kit::colour::white);
     key = drawMenuAndReadChoice();

@@ -1,5 +1,7 @@
 #include "kids/kids_main.hpp"
 #include "kids/records.hpp"
+#include "kids/top_ten.hpp"
+#include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/state.hpp"
@@ -17,8 +19,10 @@ void kidsStartup() {
   kit::hideCursor();
   platform::randomize();
   kit::state.soundOn = true;
+  loadWordList();
   records.tally = TurnTally{};
   records.playerName.clear();
+  stampDateTime();
 }
 
 }  // namespace kids

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/temp_directory.hpp"
 
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
@@ -28,9 +29,18 @@ struct Menu {
   HeadlessPc pc;
 };
 
+// Each test runs where nooselet finds a word list of its own.
+class KidsMenu : public tests::InTempDirectory {
+ protected:
+  void SetUp() override {
+    InTempDirectory::SetUp();
+    writeFile("NOOSELET.LST", "apple\r\nbanana\r\n");
+  }
+};
+
 }  // namespace
 
-TEST(KidsMenu, WithSoundOnOffersToTurnItOff) {
+TEST_F(KidsMenu, WithSoundOnOffersToTurnItOff) {
   Menu m;
   EXPECT_EQ(m.run(), -1);
   expectScreen(m.pc, "kids_menu_sound_on");
@@ -46,7 +56,7 @@ TEST(KidsMenu, WithSoundOnOffersToTurnItOff) {
   EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
 }
 
-TEST(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
+TEST_F(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   Menu m;
   m.pc.type("h");
   m.run();
@@ -70,7 +80,7 @@ TEST(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   EXPECT_TRUE(kit::state.soundOn);
 }
 
-TEST(KidsMenu, TheClickAfterTurningSoundOffIsSilent) {
+TEST_F(KidsMenu, TheClickAfterTurningSoundOffIsSilent) {
   Menu m;
   m.pc.type("H");
   m.run();
@@ -79,7 +89,7 @@ TEST(KidsMenu, TheClickAfterTurningSoundOffIsSilent) {
   EXPECT_EQ(m.pc.tones()[0].hz, 1000);
 }
 
-TEST(KidsMenu, KeysThatAreNotChoicesDoNothing) {
+TEST_F(KidsMenu, KeysThatAreNotChoicesDoNothing) {
   Menu m;
   m.pc.type("0Jz ");
   m.pc.typeExtended(59);  // F1: its second code 59 is ";"
@@ -88,14 +98,14 @@ TEST(KidsMenu, KeysThatAreNotChoicesDoNothing) {
   expectScreen(m.pc, "kids_menu_sound_on");
 }
 
-TEST(KidsMenu, ExtendedKeysActByTheirSecondCode) {
+TEST_F(KidsMenu, ExtendedKeysActByTheirSecondCode) {
   Menu m;
   m.pc.typeExtended(72);  // Up arrow: 72 is "H"
   m.run();
   EXPECT_FALSE(kit::state.soundOn);
 }
 
-TEST(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {
+TEST_F(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {
   for (char key : {'\x1b', 'i', 'I'}) {
     Menu m;
     m.pc.typeCode(static_cast<std::uint8_t>(key));
@@ -112,7 +122,7 @@ TEST(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {
   }
 }
 
-TEST(KidsMenu, FarewellTakesItsWaits) {
+TEST_F(KidsMenu, FarewellTakesItsWaits) {
   Menu m;
   m.pc.typeCode(27);
   m.run();
@@ -121,7 +131,7 @@ TEST(KidsMenu, FarewellTakesItsWaits) {
   EXPECT_EQ(m.pc.clock() - menuClock, 1072 + 500 + 4636 + 500 + (9 + 3875 + 126 + 9 + 2036) + 2000);
 }
 
-TEST(KidsMenu, MonochromeKeepsTheStartAttributeEverywhere) {
+TEST_F(KidsMenu, MonochromeKeepsTheStartAttributeEverywhere) {
   Menu m(HeadlessOptions{.videoMode = 7});
   m.pc.typeCode(27);
   EXPECT_EQ(m.run(), 0);
@@ -133,7 +143,7 @@ TEST(KidsMenu, MonochromeKeepsTheStartAttributeEverywhere) {
   EXPECT_EQ(platform::pc.screen.cursor, (platform::CursorLines{12, 13}));
 }
 
-TEST(KidsMain, TitleBoxThenMenuThenFarewell) {
+TEST_F(KidsMenu, TitleBoxThenMenuThenFarewell) {
   HeadlessPc pc;
   kit::state = kit::KitState{};
   pc.typeCode(27);
