@@ -150,3 +150,45 @@ TEST_F(KidsMenu, TitleBoxThenMenuThenFarewell) {
   EXPECT_EQ(pc.run(kids::kidsMain), 0);
   EXPECT_EQ(pc.clock(), 11073 + 1 + 14763);
 }
+
+TEST_F(KidsMenu, ANewGameNeedsANameAndEscapeThereChangesNothing) {
+  Menu m;
+  kids::records.tally = {3, 1, 0};
+  m.pc.type("A\x1b");
+  m.run();
+  EXPECT_TRUE(kids::records.playerName.empty());
+  EXPECT_EQ(kids::records.tally.wordsTried, 3);
+  EXPECT_EQ(m.pc.text(25, 5, 21), "Nooselet Options Menu");
+}
+
+TEST_F(KidsMenu, AGameEndedWithMIsEnteredAndContinueThenStartsAfresh) {
+  writeFile("NOOSELET.LST", "cat\r\n");
+  Menu m;
+  m.pc.type("\rSue\rCATM\r\r");  // Enter is A; the name; the word; M; results; Top Ten
+  bool continued = false;
+  m.pc.onKeyWait([&] {
+    if (continued || !kids::records.turnEntered) return;
+    continued = true;
+    EXPECT_EQ(kids::records.tally.wordsTried, 1);
+    m.pc.type("c");  // the entered turn cannot be continued: a new game
+  });
+  m.run();
+  EXPECT_TRUE(continued);
+  EXPECT_EQ(kids::records.playerName, "Sue");
+  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_EQ(kids::records.tally.wordsTried, 1);  // the new turn's first word is on screen
+  EXPECT_EQ(m.pc.text(5, 2, 18), "Word number 1, Sue");
+  EXPECT_NE(readFile("NOOSELET.SCO").find("\r\nSue\r\n"), std::string::npos);
+}
+
+TEST_F(KidsMenu, EscapeInAWordLeavesTheTurnOpenForContinue) {
+  writeFile("NOOSELET.LST", "cat\r\n");
+  Menu m;
+  m.pc.type(
+      "ASue\rC\x1b"
+      "cCAT\x1b");  // abandon the word; continue, solve it; Escape at the prompt
+  m.run();
+  EXPECT_EQ(kids::records.tally.wordsTried, 1);
+  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_EQ(m.pc.text(25, 5, 21), "Nooselet Options Menu");
+}
