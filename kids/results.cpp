@@ -1,9 +1,9 @@
 #include "kids/results.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "kids/records.hpp"
+#include "kids/score_numbers.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
@@ -70,7 +70,7 @@ void writeScore() {
     platform::writeText(".");
   }
   platform::endLine();
-  long shown = std::lround(tally.scorePercent);  // halves away from zero
+  long shown = roundedPercent(tally.scorePercent);
   platform::writeText("Your score is ");
   writeNumber(tally.wordsTried);
   platform::writeText("-");

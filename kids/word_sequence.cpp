@@ -1,9 +1,9 @@
 #include "kids/word_sequence.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "kids/records.hpp"
+#include "kids/score_numbers.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
@@ -31,9 +31,9 @@ void writeHeader() {
   if (finished <= 0) return;
   int solved = finished - tally.wordsMissed;
   tally.scorePercent = static_cast<double>(solved) / finished * 100.0;
-  platform::writeText(
-      ", you have gotten " + std::to_string(solved) + " out of " + std::to_string(finished) +
-      " for " + std::to_string(static_cast<long>(std::floor(tally.scorePercent + 0.5))) + "%");
+  platform::writeText(", you have gotten " + std::to_string(solved) + " out of " +
+                      std::to_string(finished) + " for " +
+                      std::to_string(roundedPercent(tally.scorePercent)) + "%");
   platform::endLine();
 }
 
