@@ -37,6 +37,10 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
     terminal->restore();
     std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "gallows", e.what());
     return 70;
+  } catch (...) {
+    terminal->restore();
+    std::fprintf(stderr, "%s: stopped by an unexpected error\n", argc > 0 ? argv[0] : "gallows");
+    return 70;
   }
   speaker.reset();
   terminal->finish(pc.screen);
