@@ -137,7 +137,6 @@ std::string Renderer::restoreBytes() const {
   std::string out(kCancel);
   out += givenBack();
   out += cursorTo(1, kRows);
-  out += "\r\n";
   return out;
 }
 

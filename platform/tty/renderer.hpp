@@ -26,7 +26,7 @@ class Renderer {
   // user's shape, colours and autowrap as the terminal had them.
   void drawEnd(const Frame& frame, std::string& out);
   // Gives the terminal back at any moment, even in the middle of a sequence, and leaves the
-  // cursor on a fresh line below the screen.
+  // cursor at the start of the screen's last row.
   std::string restoreBytes() const;
 
  private:

@@ -179,10 +179,10 @@ TEST(Renderer, EndLeavesTheScreenAndGivesTheTerminalBack) {
   r.drawEnd(f, out);
   const std::string givenBack = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h";
   EXPECT_EQ(out, "\x1b[9;23HI\x1b[4 q\x1b[14;1H\x1b[?25h" + givenBack);
-  // Any other end: a sequence cut short is cancelled, and the prompt goes below the screen.
-  EXPECT_EQ(r.restoreBytes(), "\x18" + givenBack + "\x1b[25;1H\r\n");
+  // Any other end: a sequence cut short is cancelled, and the prompt goes to the last row.
+  EXPECT_EQ(r.restoreBytes(), "\x18" + givenBack + "\x1b[25;1H");
   Renderer linux({ColourDepth::ansi16, true, true});
-  EXPECT_EQ(linux.restoreBytes(), "\x18\x1b[0m\x1b[?7h\x1b[?0c\x1b[?25h\x1b[25;1H\r\n");
+  EXPECT_EQ(linux.restoreBytes(), "\x18\x1b[0m\x1b[?7h\x1b[?0c\x1b[?25h\x1b[25;1H");
 }
 
 }  // namespace
