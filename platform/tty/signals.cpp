@@ -84,8 +84,12 @@ void onStop(int) {
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   kill(getpid(), SIGTSTP);
-  // Resumed: SIGCONT has set the raw modes again.
+  // Resumed, or never stopped: an orphaned process group (a program started as the terminal's
+  // own session, say) is not stopped by the keyboard. Either way the program goes on in raw mode.
   handle(SIGTSTP, onStop);
+  enterRaw();
+  state.resumed = 1;
+  wake();
   errno = savedErrno;
 }
 

@@ -67,6 +67,36 @@ TEST(Nooselet, MenuAtItsCellsInItsColours) {
   EXPECT_FALSE(s.cursorVisible());
 }
 
+TEST(Nooselet, ShowsWhatTheTerminalCanShow) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> env;
+    Rgb blue;
+    const char* corner;
+    int videoMode;
+  };
+  const Case cases[] = {
+      {"24-bit colour", {}, kBlue, "╔═", 3},
+      {"256 colours (libvterm draws index 19 so)",
+       {{"COLORTERM", ""}},
+       Rgb{0x00, 0x00, 0x99},
+       "╔═",
+       3},
+      {"NO_COLOR", {{"NO_COLOR", "1"}}, kTerminalOwn, "╔═", 7},
+      {"no colours in a vt100", {{"TERM", "vt100"}, {"COLORTERM", ""}}, kTerminalOwn, "╔═", 7},
+      {"outside a UTF-8 locale", {{"LANG", "C"}}, kBlue, "+-", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession s(NOOSELET, usual(c.env));
+    ASSERT_TRUE(atMenu(s)) << s.screenText();
+    EXPECT_EQ(s.background(1, 1), c.blue);
+    EXPECT_EQ(s.text(11, 4, 2), c.corner);
+    // A monochrome display keeps the start attribute: the sound label is not coloured either.
+    EXPECT_EQ(s.foreground(59, 12) == kTerminalOwn, c.videoMode == 7);
+  }
+}
+
 TEST(Nooselet, HTurnsTheSoundLabel) {
   PtySession s(NOOSELET, usual());
   ASSERT_TRUE(atMenu(s));
@@ -124,6 +154,19 @@ TEST(Nooselet, EverySignalThatEndsItGivesTheTerminalBack) {
     EXPECT_EQ(s.text(25, 5, 21), "Nooselet Options Menu");
     EXPECT_EQ(s.cursorRow(), 25);
   }
+}
+
+// The program is its terminal's own session here, which the keyboard cannot stop: Ctrl-Z gives
+// the terminal back and takes it again at once, and the program goes on.
+TEST(Nooselet, CtrlZThatCannotStopGoesOn) {
+  PtySession s(NOOSELET, usual());
+  ASSERT_TRUE(atMenu(s));
+  s.type("\x1a");
+  ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey() && !(s.modes().c_lflag & ECHO); }));
+  s.type("h");
+  ASSERT_TRUE(s.waitForText(59, 12, "ON ")) << s.screenText();
+  EXPECT_EQ(s.text(25, 5, 21), "Nooselet Options Menu");
+  EXPECT_FALSE(s.cursorVisible());
 }
 
 TEST(Nooselet, KilledInTheMiddleOfTheTitleBox) {
@@ -257,7 +300,7 @@ TEST(Nooselet, AMegabyteOfRandomInputChangesNothing) {
   const std::string menu = s.screenText();
   long before = residentKilobytes(s.pid());
   ASSERT_TRUE(s.paste(flood(1 << 20)));
-  // Keys typed while the keyboard buffer is full are dropped: wait until it is read empty.
+  // Keys that do not fit the keyboard buffer are dropped: H waits until all is handled.
   ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
   s.type("h");
   ASSERT_TRUE(s.waitForText(59, 12, "ON ")) << s.screenText();

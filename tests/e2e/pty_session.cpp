@@ -195,17 +195,21 @@ void PtySession::type(std::string_view bytes) {
 
 bool PtySession::paste(const std::vector<std::string>& pieces) {
   auto deadline = Clock::now() + std::chrono::milliseconds(3 * kPatienceMs);
-  for (const std::string& piece : pieces) {
-    for (;;) {
-      int queued = 0;
-      ioctl(slave_, FIONREAD, &queued);
-      if (queued == 0) break;
+  const long long start = bytesRead();
+  long long written = 0;
+  auto readAll = [&] {
+    while (bytesRead() - start < written) {
       if (Clock::now() >= deadline) return false;
-      pump(2);
+      pump(1);
     }
+    return true;
+  };
+  for (const std::string& piece : pieces) {
+    if (!readAll()) return false;
     type(piece);
+    written += static_cast<long long>(piece.size());
   }
-  return true;
+  return readAll();
 }
 
 void PtySession::resize(int columns, int rows) {
@@ -304,6 +308,16 @@ bool PtySession::waitingForKey() const {
   long number = -1;
   syscall >> number;
   return number == SYS_ppoll;
+}
+
+long long PtySession::bytesRead() const {
+  std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+  std::string name;
+  long long value = -1;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return -1;
 }
 
 bool sameModes(const termios& a, const termios& b) {

@@ -45,7 +45,7 @@ class PtySession {
 
   void type(std::string_view bytes);
   // Pastes a flood as fast as the program takes it: each piece is written whole once the
-  // program has read the one before. False if the program stopped reading.
+  // program has read the one before. True once it has read the last; false if it stopped reading.
   bool paste(const std::vector<std::string>& pieces);
   void resize(int columns, int rows);
   void signal(int number);
@@ -69,6 +69,8 @@ class PtySession {
   pid_t pid() const { return pid_; }
   // The program sits in ppoll with nothing to do: its keyboard buffer is empty and it waits.
   bool waitingForKey() const;
+  // Bytes the program has read so far, from the terminal and anywhere else.
+  long long bytesRead() const;
 
  private:
   bool pump(int ms);
