@@ -13,12 +13,22 @@
 
 namespace platform {
 
+namespace {
+
+// The program's name without its folder, to begin a message.
+std::string nameOf(int argc, char** argv) {
+  std::string path = argc > 0 ? argv[0] : "gallows";
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
 int runProgram(int argc, char** argv, void (*programMain)()) {
   Settings settings = readSettings();
   std::string refusal;
   std::unique_ptr<tty::Terminal> terminal = tty::openTerminal(refusal);
   if (!terminal) {
-    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "gallows", refusal.c_str());
+    std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), refusal.c_str());
     return 1;
   }
   std::unique_ptr<Speaker> speaker = audio::openSpeaker(settings.sound);
@@ -35,7 +45,11 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
     exitCode = end.exitCode;
   } catch (const std::exception& e) {
     terminal->restore();
-    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "gallows", e.what());
+    std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), e.what());
+    return 70;
+  } catch (...) {
+    terminal->restore();
+    std::fprintf(stderr, "%s: stopped by an unexpected error\n", nameOf(argc, argv).c_str());
     return 70;
   }
   speaker.reset();

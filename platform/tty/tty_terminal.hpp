@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/tty/key_decoder.hpp"
+#include "platform/tty/raw_mode.hpp"
+#include "platform/tty/renderer.hpp"
+#include "platform/tty/terminal.hpp"
+#include "platform/tty/terminal_kind.hpp"
+
+namespace platform::tty {
+
+// The terminal on standard input and output, in raw mode from construction to the end.
+class TtyTerminal final : public Terminal {
+ public:
+  TtyTerminal(TerminalKind kind, const Modes& modes);
+  ~TtyTerminal() override;
+
+  void present(const Frame& frame) override;
+  Millis now() override;
+  void sleepUntil(Millis deadline, KeyQueue& keys) override;
+  void waitForKey(KeyQueue& keys) override;
+  void pollKeys(KeyQueue& keys) override;
+  int videoMode() const override;
+  Attr startAttribute() const override { return kTerminalColours; }
+  DateTime localTime() override;
+  void restore() override;
+  void finish(const Frame& last) override;
+
+ private:
+  static constexpr int kInput = 0;
+  static constexpr int kOutput = 1;
+
+  // Screen side.
+  void measure();
+  bool tooSmall() const;
+  void paint();
+  void send();
+  // Keyboard side.
+  void takeInput(KeyQueue& keys);
+  void attend(KeyQueue& keys);
+  void waitForInput(std::optional<Millis> until);
+
+  TerminalKind kind_;
+  Renderer renderer_;
+  KeyDecoder decoder_;
+  std::string out_;
+  std::optional<Frame> last_;
+  int columns_ = 0, rows_ = 0;  // 0 when the terminal does not tell
+  bool askingForRoom_ = false;  // the too-small message is on the screen
+};
+
+}  // namespace platform::tty

@@ -1,0 +1,92 @@
+#pragma once
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace e2e {
+
+struct Rgb {
+  int r = -1, g = -1, b = -1;  // -1: the terminal's own colour
+  bool operator==(const Rgb&) const = default;
+};
+
+struct Launch {
+  std::map<std::string, std::string> env;  // added to, or (empty value) removed from, the usual
+  int columns = 80;
+  int rows = 25;
+  bool stdoutToPipe = false;
+};
+
+// A program in a pseudo-terminal, its output read back through libvterm, a real terminal
+// emulator. Waits are for a screen condition with a generous deadline, never a sleep.
+class PtySession {
+ public:
+  static constexpr int kPatienceMs = 20000;
+
+  PtySession(const std::string& program, const Launch& launch);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Reads output until the condition holds; false at the deadline.
+  bool waitFor(const std::function<bool()>& condition, int ms = kPatienceMs);
+  bool waitForText(int column, int row, std::string_view utf8, int ms = kPatienceMs);
+  // Reads output until the program ends; its wait status, or nullopt at the deadline.
+  std::optional<int> waitForExit(int ms = kPatienceMs);
+
+  void type(std::string_view bytes);
+  // Pastes a flood as fast as the program takes it: each piece is written whole once the
+  // program has read the one before. True once it has read the last; false if it stopped reading.
+  bool paste(const std::vector<std::string>& pieces);
+  void resize(int columns, int rows);
+  void signal(int number);
+
+  // The screen as the emulator shows it (1-based column and row).
+  std::string text(int column, int row, int length) const;
+  std::string screenText() const;
+  Rgb foreground(int column, int row) const;
+  Rgb background(int column, int row) const;
+  bool cursorVisible() const { return cursorVisible_; }
+  int cursorColumn() const;
+  int cursorRow() const;
+  // The pen the program left: true when both colours are the terminal's own.
+  bool penIsDefault() const;
+
+  // The modes of the pseudo-terminal now and before the program started.
+  termios modes() const;
+  const termios& modesBefore() const { return before_; }
+  // What the program wrote to standard output when it went to a pipe.
+  std::string pipedOutput();
+  pid_t pid() const { return pid_; }
+  // The program sits in ppoll with nothing to do: its keyboard buffer is empty and it waits.
+  bool waitingForKey() const;
+  // Bytes the program has read so far, from the terminal and anywhere else.
+  long long bytesRead() const;
+
+ private:
+  bool pump(int ms);
+  friend struct ScreenEvents;
+
+  int master_ = -1, slave_ = -1, pipe_ = -1;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  termios before_{};
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool cursorVisible_ = true;
+  std::string directory_;
+};
+
+// Same modes for what a program must give back: echo, line editing, signals, input and output.
+bool sameModes(const termios& a, const termios& b);
+
+}  // namespace e2e
