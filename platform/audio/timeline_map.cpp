@@ -12,10 +12,10 @@ ToneEvent TimelineMap::place(Millis at, int hz, std::int64_t wanted) {
   bool afterSilence = !sounding_ && at - silentSince_ >= kMoveAfterSilenceMs;
   bool drifted = mapped > wanted ? mapped - wanted > tolerance_ : wanted - mapped > tolerance_;
   if (!anchored_ || (hz > 0 && afterSilence && drifted)) {
-    anchored_ = true;
     anchorMs_ = at;
-    anchorSample_ = wanted;
-    mapped = wanted;
+    anchorSample_ = std::max(wanted, last_);
+    anchored_ = true;
+    mapped = anchorSample_;
   }
   last_ = std::max(mapped, last_);
   if (hz > 0) {
