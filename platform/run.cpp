@@ -34,6 +34,7 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
   } catch (const ProgramEnd& end) {
     exitCode = end.exitCode;
   } catch (const std::exception& e) {
+    speaker.reset();  // a live speaker holds standard error until it closes
     terminal->restore();
     std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "gallows", e.what());
     return 70;
