@@ -81,9 +81,11 @@ void playLive(const std::vector<Tone>& log) {
     live->tone(at, tone.hz);
   }
   platform::audio::LiveFigures f = live->figures();
-  std::printf("live: latency %.1f ms, underruns %lld, late changes %lld, dropped %lld\n",
-              f.latencyMs, static_cast<long long>(f.underruns),
-              static_cast<long long>(f.lateEvents), static_cast<long long>(f.droppedEvents));
+  std::printf(
+      "live: latency %.1f ms (device %.1f ms), underruns %lld, late changes %lld, "
+      "dropped %lld\n",
+      f.latencyMs, f.deviceLatencyMs, static_cast<long long>(f.underruns),
+      static_cast<long long>(f.lateEvents), static_cast<long long>(f.droppedEvents));
 }
 
 }  // namespace

@@ -29,6 +29,31 @@ constexpr double kMinMarginMs = 12;
 constexpr std::int64_t kDriftTolerance = 10 * kSamplesPerMs;
 constexpr Millis kDrainLimitMs = 150;
 
+// What the program thread and the device's callback share, apart from the speaker so that it
+// can outlive a stream that had to be abandoned.
+struct Playback {
+  // The callback's thread: no lock, allocation or system call.
+  void fill(std::span<std::int16_t> out, bool underflow) {
+    if (underflow) underruns.fetch_add(1, std::memory_order_relaxed);
+    renderer.render(out, ring);
+    late.store(renderer.lateEvents(), std::memory_order_relaxed);
+    rendered.store(renderer.position(), std::memory_order_release);
+  }
+
+  SpscRing<ToneEvent, 4096> ring;
+  std::atomic<std::int64_t> rendered{0};
+  std::atomic<std::int64_t> underruns{0};
+  std::atomic<std::int64_t> late{0};
+  ToneRenderer renderer;  // the callback's own
+};
+
+int callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
+             PaStreamCallbackFlags flags, void* playback) {
+  static_cast<Playback*>(playback)->fill({static_cast<std::int16_t*>(output), frames},
+                                         (flags & paOutputUnderflow) != 0);
+  return paContinue;
+}
+
 class PortAudioSpeaker final : public LiveSpeaker {
  public:
   bool start();
@@ -37,11 +62,8 @@ class PortAudioSpeaker final : public LiveSpeaker {
   void tone(Millis at, int hz) override;
   LiveFigures figures() const override;
 
-  // The device's callback thread.
-  void fill(std::span<std::int16_t> out, bool underflow);
-
  private:
-  void drain();
+  bool drain();
 
   // First in, last out: the libraries may print for as long as they are loaded and running.
   StderrMute mute_;
@@ -49,28 +71,13 @@ class PortAudioSpeaker final : public LiveSpeaker {
   PaStream* stream_ = nullptr;
   double outputLatencyMs_ = 0;
   std::int64_t margin_ = 0;  // how far ahead of the callback a stamp is placed, in samples
+  std::unique_ptr<Playback> playback_ = std::make_unique<Playback>();
 
-  // The program thread's side.
+  // The program thread's own.
   TimelineMap map_{kDriftTolerance};
   ToneEvent last_{};
   std::int64_t dropped_ = 0;
-
-  // Shared with the callback.
-  SpscRing<ToneEvent, 4096> ring_;
-  std::atomic<std::int64_t> rendered_{0};
-  std::atomic<std::int64_t> underruns_{0};
-  std::atomic<std::int64_t> late_{0};
-
-  // The callback's own.
-  ToneRenderer renderer_;
 };
-
-int callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
-             PaStreamCallbackFlags flags, void* speaker) {
-  static_cast<PortAudioSpeaker*>(speaker)->fill({static_cast<std::int16_t*>(output), frames},
-                                                (flags & paOutputUnderflow) != 0);
-  return paContinue;
-}
 
 bool PortAudioSpeaker::start() {
   quietAudioLibraries();
@@ -85,7 +92,7 @@ bool PortAudioSpeaker::start() {
   output.sampleFormat = paInt16;
   output.suggestedLatency = info->defaultLowOutputLatency;
   if (Pa_OpenStream(&stream_, nullptr, &output, kSampleRate, kFramesPerBuffer, paClipOff, &callback,
-                    this) != paNoError) {
+                    playback_.get()) != paNoError) {
     stream_ = nullptr;
     return false;
   }
@@ -101,43 +108,38 @@ bool PortAudioSpeaker::start() {
 }
 
 PortAudioSpeaker::~PortAudioSpeaker() {
-  if (stream_ != nullptr) drain();
+  if (stream_ != nullptr && !drain()) {
+    playback_.release();  // the abandoned stream may still call back into it
+    return;
+  }
+  if (stream_ != nullptr) Pa_CloseStream(stream_);
   if (initialised_) Pa_Terminate();
 }
 
-// Plays what was stamped up to now and stops: a tone still sounding ends at once. A device that
-// no longer takes samples is abandoned after a short wait.
-void PortAudioSpeaker::drain() {
+// Plays what was stamped up to now and stops: a tone still sounding ends at once. False when the
+// device no longer takes samples: the stream is then left as it is, since stopping it can wait
+// forever (a sound server that went away), and the program is ending anyway.
+bool PortAudioSpeaker::drain() {
   if (last_.hz > 0) tone(monotonicMillis(), 0);
   std::int64_t end = last_.at + kRampSamples;
   Millis limit = monotonicMillis() + kDrainLimitMs;
-  while (rendered_.load(std::memory_order_acquire) < end && monotonicMillis() < limit) {
+  while (playback_->rendered.load(std::memory_order_acquire) < end) {
+    if (monotonicMillis() > limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (rendered_.load(std::memory_order_acquire) >= end) {
-    Pa_StopStream(stream_);
-  } else {
-    Pa_AbortStream(stream_);
-  }
-  Pa_CloseStream(stream_);
+  Pa_StopStream(stream_);
+  return true;
 }
 
 void PortAudioSpeaker::tone(Millis at, int hz) {
-  last_ = map_.place(at, hz, rendered_.load(std::memory_order_acquire) + margin_);
-  if (!ring_.push(last_)) ++dropped_;
+  last_ = map_.place(at, hz, playback_->rendered.load(std::memory_order_acquire) + margin_);
+  if (!playback_->ring.push(last_)) ++dropped_;
 }
 
 LiveFigures PortAudioSpeaker::figures() const {
-  return {outputLatencyMs_ + static_cast<double>(margin_) / kSamplesPerMs,
-          underruns_.load(std::memory_order_relaxed), late_.load(std::memory_order_relaxed),
-          dropped_};
-}
-
-void PortAudioSpeaker::fill(std::span<std::int16_t> out, bool underflow) {
-  if (underflow) underruns_.fetch_add(1, std::memory_order_relaxed);
-  renderer_.render(out, ring_);
-  late_.store(renderer_.lateEvents(), std::memory_order_relaxed);
-  rendered_.store(renderer_.position(), std::memory_order_release);
+  return {outputLatencyMs_ + static_cast<double>(margin_) / kSamplesPerMs, outputLatencyMs_,
+          playback_->underruns.load(std::memory_order_relaxed),
+          playback_->late.load(std::memory_order_relaxed), dropped_};
 }
 
 }  // namespace
