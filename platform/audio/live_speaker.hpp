@@ -9,6 +9,7 @@ namespace platform::audio {
 // How the live speaker has fared so far.
 struct LiveFigures {
   double latencyMs = 0;            // from a stamp on the monotonic clock to the device's output
+  double deviceLatencyMs = 0;      // the part of it the device's own buffers take
   std::int64_t underruns = 0;      // buffers the device ran dry on
   std::int64_t lateEvents = 0;     // changes that reached the callback after their own sample
   std::int64_t droppedEvents = 0;  // changes lost to a full ring: the device had stopped
