@@ -44,6 +44,7 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
   } catch (const ProgramEnd& end) {
     exitCode = end.exitCode;
   } catch (const std::exception& e) {
+    speaker.reset();  // a live speaker holds standard error until it closes
     terminal->restore();
     std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), e.what());
     return 70;

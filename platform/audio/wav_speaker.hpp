@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/audio/timeline_map.hpp"
+#include "platform/audio/tone_renderer.hpp"
+#include "platform/audio/wav_file.hpp"
+#include "platform/device.hpp"
+
+namespace platform::audio {
+
+// Records the speaker into a WAV file, rendered from the timeline's stamps alone: the file is
+// the same however fast the program ran. It starts just before the first tone's fade-in.
+class WavSpeaker final : public Speaker {
+ public:
+  // Null when the file cannot be created.
+  static std::unique_ptr<WavSpeaker> create(const std::string& path);
+  // Renders the last fade-out and completes the file. A tone still sounding stops at its stamp.
+  ~WavSpeaker() override;
+
+  void tone(Millis at, int hz) override;
+
+ private:
+  // The events the renderer has not taken yet, as its source.
+  struct Pending {
+    std::deque<ToneEvent> events;
+    const ToneEvent* peek() const { return events.empty() ? nullptr : &events.front(); }
+    void pop() { events.pop_front(); }
+  };
+
+  WavSpeaker() = default;
+  void renderUntil(std::int64_t end);
+
+  WavFile file_;
+  TimelineMap map_{TimelineMap::kNeverMove};
+  ToneRenderer renderer_;
+  Pending pending_;
+  ToneEvent last_{};
+  bool stamped_ = false;
+};
+
+}  // namespace platform::audio

@@ -1,0 +1,141 @@
+#include "platform/audio/wav_speaker.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/cues.hpp"
+#include "kit/state.hpp"
+#include "platform/audio/sinks.hpp"
+#include "platform/headless/headless_pc.hpp"
+#include "platform/pc.hpp"
+#include "tests/audio/square_check.hpp"
+#include "tests/audio/wav_reader.hpp"
+
+namespace platform::audio {
+namespace {
+
+using audio_test::readWav;
+using audio_test::Segment;
+using audio_test::segmentFault;
+
+class WavSpeakerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("gallows-audio-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string file(const char* name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
+  {
+    std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("click.wav"));
+    // Stamps on a large clock with a fraction: the file starts at the first fade-in.
+    speaker->tone(5'000'000.25, 1000);
+    speaker->tone(5'000'001.25, 0);
+    speaker->tone(5'000'101.25, 50);
+    speaker->tone(5'000'201.25, 0);
+  }
+  audio_test::WavContents wav = readWav(file("click.wav"));
+  EXPECT_EQ(wav.riff, "RIFF");
+  EXPECT_EQ(wav.wave, "WAVE");
+  EXPECT_EQ(wav.fmt, "fmt ");
+  EXPECT_EQ(wav.fmtSize, 16u);
+  EXPECT_EQ(wav.format, 1);
+  EXPECT_EQ(wav.channels, 1);
+  EXPECT_EQ(wav.sampleRate, 48000u);
+  EXPECT_EQ(wav.byteRate, 96000u);
+  EXPECT_EQ(wav.blockAlign, 2);
+  EXPECT_EQ(wav.bits, 16);
+  EXPECT_EQ(wav.data, "data");
+  // Fade-in, the click, the gap to the buzz, the buzz, fade-out.
+  constexpr std::size_t kSamples = 24 + 48 + 4800 + 4800 + 24;
+  EXPECT_EQ(wav.samples.size(), kSamples);
+  EXPECT_EQ(wav.dataSize, kSamples * 2);
+  EXPECT_EQ(wav.riffSize, 36 + kSamples * 2);
+  EXPECT_EQ(wav.fileSize, 44 + kSamples * 2);
+  EXPECT_EQ(segmentFault(wav.samples, {24, 48, 1000}), "");
+  EXPECT_EQ(segmentFault(wav.samples, {24 + 48 + 4800, 4800, 50}), "");
+}
+
+TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedGivesASilentSpeaker) {
+  std::string path = file("missing-folder/x.wav");
+  std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + path);
+  ASSERT_NE(speaker, nullptr);
+  speaker->tone(0, 1000);
+  speaker->tone(1, 0);
+  speaker.reset();
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Passes each change to the headless PC's log and to the recorder.
+struct Both final : Speaker {
+  Speaker& log;
+  Speaker& recorder;
+  Both(Speaker& l, Speaker& r) : log(l), recorder(r) {}
+  void tone(Millis at, int hz) override {
+    log.tone(at, hz);
+    recorder.tone(at, hz);
+  }
+};
+
+TEST_F(WavSpeakerTest, RecordsTheKitsCuesAtTheirTimesAndLengths) {
+  headless::HeadlessPc machine;
+  {
+    std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(file("cues.wav"));
+    Both both(machine, *recorder);
+    pc.speaker = &both;
+    kit::state = kit::KitState{};
+    kit::state.soundOn = true;
+    delay(40);
+    kit::clickCue();
+    delay(50);
+    kit::tickCue();
+    delay(50);
+    kit::slideCue();
+    delay(50);
+    kit::buzzCue();
+    kit::state.soundOn = false;
+    kit::clickCue();
+    kit::slideCue();
+  }
+  std::vector<Segment> tones;
+  const auto& log = machine.tones();
+  for (std::size_t i = 0; i + 1 < log.size(); ++i) {
+    if (log[i].hz == 0) continue;
+    std::int64_t start = kRampSamples + std::llround((log[i].at - log[0].at) * kSamplesPerMs);
+    std::int64_t end = kRampSamples + std::llround((log[i + 1].at - log[0].at) * kSamplesPerMs);
+    tones.push_back({start, end - start, log[i].hz});
+  }
+  std::vector<std::int64_t> lengths;
+  for (const Segment& s : tones) lengths.push_back(s.length);
+  std::vector<std::int64_t> expected{48, 144, 144, 144};
+  expected.insert(expected.end(), 9, 1200);
+  expected.push_back(4800);
+  ASSERT_EQ(lengths, expected);
+  EXPECT_EQ(tones[1].start, tones[0].start + (1 + 50) * 48);
+
+  std::vector<std::int16_t> samples = readWav(file("cues.wav")).samples;
+  ASSERT_EQ(static_cast<std::int64_t>(samples.size()), tones.back().start + 4800 + kRampSamples);
+  std::int64_t silentFrom = 0;
+  for (const Segment& s : tones) {
+    EXPECT_EQ(segmentFault(samples, s), "") << s.hz << " Hz at " << s.start;
+    // Between the cues nothing sounds but the fades.
+    for (std::int64_t i = silentFrom; i < s.start - kRampSamples; ++i) {
+      ASSERT_EQ(samples[i], 0) << "sample " << i;
+    }
+    silentFrom = s.start + s.length + kRampSamples;
+  }
+}
+
+}  // namespace
+}  // namespace platform::audio
