@@ -49,6 +49,7 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
     std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), e.what());
     return 70;
   } catch (...) {
+    speaker.reset();
     terminal->restore();
     std::fprintf(stderr, "%s: stopped by an unexpected error\n", nameOf(argc, argv).c_str());
     return 70;
