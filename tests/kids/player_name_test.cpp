@@ -15,6 +15,7 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/kit_setup.hpp"
 
 namespace {
 
@@ -25,11 +26,7 @@ constexpr int kTickHz = 1800;  // the first tone of a tick
 
 // The screen as the options menu leaves it: blue, with the small signature under the menu.
 void start() {
-  kit::state = kit::KitState{};
-  kit::state.style = &kit::kidsKit;
-  kit::state.colourOn = true;
-  kit::state.displayKind = 'C';
-  kit::state.soundOn = true;
+  startKit(kit::kidsKit, true);
   kids::records = kids::KidsRecords{};
   kids::records.playerName = "Previous";
   platform::setBackground(kit::colour::blue);

@@ -11,17 +11,14 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/golden.hpp"
+#include "tests/support/kit_setup.hpp"
 
 namespace {
 
 using platform::headless::HeadlessPc;
 
 void start() {
-  kit::state = kit::KitState{};
-  kit::state.style = &kit::kidsKit;
-  kit::state.colourOn = true;
-  kit::state.displayKind = 'C';
-  kit::state.soundOn = true;
+  startKit(kit::kidsKit, true);
   kids::records = kids::KidsRecords{};
   kids::records.playerName = "Sue";
   kids::wordList = kids::WordList{};

@@ -8,6 +8,7 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/kit_setup.hpp"
 
 using platform::headless::HeadlessPc;
 
@@ -16,11 +17,7 @@ namespace {
 // A turn of Sue's with a one-word list, as the menu starts it.
 struct Sequence {
   explicit Sequence(int tried = 0, int missed = 0) {
-    kit::state = kit::KitState{};
-    kit::state.style = &kit::kidsKit;
-    kit::state.colourOn = true;
-    kit::state.displayKind = 'C';
-    kit::state.soundOn = false;
+    startKit(kit::kidsKit, false);
     kids::records = kids::KidsRecords{};
     kids::records.playerName = "Sue";
     kids::records.tally = {tried, missed, 0};

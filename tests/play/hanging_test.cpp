@@ -31,7 +31,7 @@ TEST(Hanging, LeavesTheFigureHangingThroughTheOpenTrapdoor) {
     SCOPED_TRACE(edition.name);
     PlayPc pc(edition, true);
     hangCat(pc, edition);
-    expectScreen("hanging", pc.pc.screenText());
+    expectScreenText("hanging", pc.pc.screenText());
 
     EXPECT_EQ(rowNow(17), line({{29, "▓▓▓▓"}, {38, "▒ ▒"}, {46, "▓▓▓▓▓▓"}}));
     for (int col : {29, 32, 46, 51}) EXPECT_EQ(pc.pc.attrAt(col, 17), onBlue(yellow)) << col;

@@ -17,6 +17,8 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "play/play_style.hpp"
+#include "tests/support/golden.hpp"
+#include "tests/support/kit_setup.hpp"
 
 namespace playtest {
 
@@ -42,11 +44,7 @@ class PlayPc final : public platform::Device, public platform::Speaker {
     platform::install(*this, *this);
     platform::pc.random.seed(1);
     platform::pc.random.seedFixed = true;
-    kit::state = kit::KitState{};
-    kit::state.style = edition.kit;
-    kit::state.colourOn = true;
-    kit::state.displayKind = 'C';
-    kit::state.soundOn = soundOn;
+    startKit(*edition.kit, soundOn);
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
     platform::clearScreen();
@@ -121,19 +119,6 @@ inline std::string line(std::initializer_list<std::pair<int, std::string>> texts
   std::string out;
   for (const auto& cell : cells) out += cell;
   return trimRight(out);
-}
-
-// Compares the screen with tests/screens/NAME.txt; GALLOWS_UPDATE_SCREENS=1 writes it instead.
-inline void expectScreen(const std::string& name, const std::string& screen) {
-  std::string path = std::string(GALLOWS_SCREENS_DIR) + "/" + name + ".txt";
-  if (std::getenv("GALLOWS_UPDATE_SCREENS") != nullptr) {
-    std::ofstream(path, std::ios::binary) << screen;
-  }
-  std::ifstream file(path, std::ios::binary);
-  ASSERT_TRUE(file) << "no golden screen " << path << "; the screen is:\n" << screen;
-  std::stringstream golden;
-  golden << file.rdbuf();
-  EXPECT_EQ(golden.str(), screen) << "screen " << name;
 }
 
 }  // namespace playtest

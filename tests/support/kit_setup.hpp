@@ -1,0 +1,11 @@
+#pragma once
+#include "kit/state.hpp"
+
+// The kit as a program's start-up leaves it, on a colour or a monochrome display.
+inline void startKit(const kit::KitStyle& style, bool soundOn, bool colour = true) {
+  kit::state = kit::KitState{};
+  kit::state.style = &style;
+  kit::state.colourOn = colour;
+  kit::state.displayKind = colour ? 'C' : 'M';
+  kit::state.soundOn = soundOn;
+}
