@@ -67,6 +67,8 @@ TEST(Nooselet, HTurnsTheSoundLabel) {
   s.type("h");
   ASSERT_TRUE(s.waitForText(59, 12, "ON ")) << s.screenText();
   EXPECT_EQ(s.foreground(59, 12), kLightGreen);
+  // The label shows before the menu empties the keyboard: the next key waits for the menu.
+  ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
   s.type("H");
   ASSERT_TRUE(s.waitForText(59, 12, "OFF"));
   EXPECT_EQ(s.foreground(59, 12), kLightRed);
