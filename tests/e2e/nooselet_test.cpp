@@ -7,46 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "pty_session.hpp"
+#include "nooselet_session.hpp"
 
 namespace e2e {
 namespace {
-
-constexpr Rgb kBlue{0x00, 0x00, 0xAA};
-constexpr Rgb kLightGreen{0x55, 0xFF, 0x55};
-constexpr Rgb kLightRed{0xFF, 0x55, 0x55};
-constexpr Rgb kYellow{0xFF, 0xFF, 0x55};
-constexpr Rgb kLightCyan{0x55, 0xFF, 0xFF};
-constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
-constexpr Rgb kTerminalOwn{};
-
-// A colour terminal in a UTF-8 locale, with no waits and no sound.
-Launch usual(std::map<std::string, std::string> changes = {}) {
-  Launch launch;
-  launch.env = {{"TERM", "xterm-256color"}, {"COLORTERM", "truecolor"},
-                {"LANG", "C.UTF-8"},        {"LC_ALL", ""},
-                {"LC_CTYPE", ""},           {"NO_COLOR", ""},
-                {"GALLOWS_SPEED", "0"},     {"GALLOWS_SOUND", "off"},
-                {"GALLOWS_SEED", ""}};
-  for (const auto& [name, value] : changes) launch.env[name] = value;
-  return launch;
-}
-
-// The whole menu is on the screen and the program waits for a choice.
-bool atMenu(PtySession& s) {
-  return s.waitForText(25, 5, "Nooselet Options Menu") &&
-         s.waitForText(30, 23, "Games For Good Company") &&
-         s.waitFor([&] { return s.waitingForKey(); });
-}
-
-// What every way out must leave: the modes as they were, the cursor shown, the colours reset.
-void expectGivenBack(const PtySession& s) {
-  EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
-  EXPECT_TRUE(s.modes().c_lflag & ECHO);
-  EXPECT_TRUE(s.modes().c_lflag & ICANON);
-  EXPECT_TRUE(s.cursorVisible());
-  EXPECT_TRUE(s.penIsDefault());
-}
 
 TEST(Nooselet, MenuAtItsCellsInItsColours) {
   PtySession s(NOOSELET, usual());
@@ -103,6 +67,8 @@ TEST(Nooselet, HTurnsTheSoundLabel) {
   s.type("h");
   ASSERT_TRUE(s.waitForText(59, 12, "ON ")) << s.screenText();
   EXPECT_EQ(s.foreground(59, 12), kLightGreen);
+  // The label shows before the menu empties the keyboard: the next key waits for the menu.
+  ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
   s.type("H");
   ASSERT_TRUE(s.waitForText(59, 12, "OFF"));
   EXPECT_EQ(s.foreground(59, 12), kLightRed);

@@ -41,13 +41,19 @@ std::vector<std::string> childEnvironment(const std::map<std::string, std::strin
   return env;
 }
 
-// A directory of its own for each run, with the word list where the program looks first.
-std::string freshDirectory() {
+// A directory of its own for each run, holding the files the program looks for first.
+std::string freshDirectory(const Launch& launch) {
   std::string pattern = (std::filesystem::temp_directory_path() / "gallows-e2e-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  std::filesystem::path list = std::filesystem::path(GALLOWS_E2E_DATA_DIR) / "NOOSELET.LST";
-  std::error_code ignored;
-  std::filesystem::copy_file(list, std::filesystem::path(pattern) / "NOOSELET.LST", ignored);
+  const std::filesystem::path directory(pattern);
+  if (launch.files) {
+    for (const auto& [name, content] : *launch.files) {
+      std::ofstream(directory / name, std::ios::binary) << content;
+    }
+  } else {
+    std::filesystem::copy_file(std::filesystem::path(GALLOWS_E2E_DATA_DIR) / "NOOSELET.LST",
+                               directory / "NOOSELET.LST");
+  }
   return pattern;
 }
 
@@ -80,7 +86,12 @@ struct ScreenEvents {
 };
 
 PtySession::PtySession(const std::string& program, const Launch& launch) {
-  directory_ = freshDirectory();
+  directory_ = freshDirectory(launch);
+  std::string path = program;
+  if (launch.programInDirectory) {
+    path = (std::filesystem::path(directory_) / std::filesystem::path(program).filename()).string();
+    std::filesystem::copy_file(program, path);
+  }
   winsize size{};
   size.ws_col = static_cast<unsigned short>(launch.columns);
   size.ws_row = static_cast<unsigned short>(launch.rows);
@@ -93,8 +104,10 @@ PtySession::PtySession(const std::string& program, const Launch& launch) {
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string path = program;
-  char* argv[] = {path.data(), nullptr};
+  std::vector<std::string> args = launch.args;
+  std::vector<char*> argv{path.data()};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
@@ -115,7 +128,7 @@ PtySession::PtySession(const std::string& program, const Launch& launch) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (chdir(directory_.c_str()) != 0) _exit(126);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   if (launch.stdoutToPipe) {

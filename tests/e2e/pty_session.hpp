@@ -24,6 +24,11 @@ struct Launch {
   int columns = 80;
   int rows = 25;
   bool stdoutToPipe = false;
+  std::vector<std::string> args;  // after the program's name
+  // The files of the program's fresh directory, by name; unset: the shipped word list alone.
+  std::optional<std::map<std::string, std::string>> files;
+  // Runs a copy of the program placed in that directory, so that nothing beside it is found.
+  bool programInDirectory = false;
 };
 
 // A program in a pseudo-terminal, its output read back through libvterm, a real terminal
@@ -67,6 +72,8 @@ class PtySession {
   // What the program wrote to standard output when it went to a pipe.
   std::string pipedOutput();
   pid_t pid() const { return pid_; }
+  // The program's current directory, removed with the session.
+  const std::string& directory() const { return directory_; }
   // The program sits in ppoll with nothing to do: its keyboard buffer is empty and it waits.
   bool waitingForKey() const;
   // Bytes the program has read so far, from the terminal and anywhere else.
