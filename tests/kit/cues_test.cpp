@@ -88,6 +88,9 @@ TEST(Keys, FlushDiscardsTypedKeysAndWaitTakesOnlyEnterOrEscape) {
   kit::flushKeys();
   EXPECT_EQ(kit::state.lastKey, 0);
   EXPECT_FALSE(platform::keyPressed());
+  kit::state.lastKey = 'q';
+  kit::flushKeys();  // nothing waiting: lastKey still becomes 0
+  EXPECT_EQ(kit::state.lastKey, 0);
 
   f.pc.typeAt(0, 27);  // typed before the wait: discarded
   f.pc.type("ab");

@@ -14,11 +14,14 @@ TEST(TitleBox, FinalScreensAndLengths) {
     const char* screen;
     double length;  // the sum of its waits
     int ticks;
+    int videoMode;  // 7: monochrome, where every cell keeps the start attribute
   };
-  const Case cases[] = {{&kit::partyKit, "title_box_gallowsfest", 12580, 0},
-                        {&kit::kidsKit, "title_box_nooselet", 11073, 22}};
+  const Case cases[] = {{&kit::partyKit, "title_box_gallowsfest", 12580, 0, 3},
+                        {&kit::kidsKit, "title_box_nooselet", 11073, 22, 3},
+                        {&kit::partyKit, "title_box_gallowsfest", 12580, 0, 7},
+                        {&kit::kidsKit, "title_box_nooselet", 11073, 22, 7}};
   for (const Case& c : cases) {
-    KitFixture f(*c.style);
+    KitFixture f(*c.style, true, c.videoMode);
     platform::clearScreen();
     kit::showTitleBox();
     expectScreen(f.pc, c.screen);
@@ -26,7 +29,14 @@ TEST(TitleBox, FinalScreensAndLengths) {
     auto ticks = std::count_if(f.pc.tones().begin(), f.pc.tones().end(),
                                [](const platform::headless::Tone& t) { return t.hz == 1800; });
     EXPECT_EQ(ticks, c.ticks) << c.screen;
-    EXPECT_EQ(platform::foregroundOf(platform::textAttr()), 15);
+    if (c.videoMode != 7) {
+      EXPECT_EQ(platform::foregroundOf(platform::textAttr()), 15);
+      continue;
+    }
+    for (int row = 1; row <= platform::kRows; ++row) {
+      for (int col = 1; col <= platform::kColumns; ++col)
+        ASSERT_EQ(f.pc.attrAt(col, row), platform::kTerminalColours) << col << "," << row;
+    }
   }
 }
 
