@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,42 @@ TEST(GuessLoop, MissFeedbackInOrder) {
   EXPECT_EQ(rowOf(cue.frame, 17), "");
   EXPECT_EQ(rowNow(17), line({{29, "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓"}}));
   EXPECT_EQ(pc.pc.clock(), 1 + 225);
+}
+
+// The eleventh miss: letter listed, its remark, the falling cue, and only then the hanging.
+TEST(GuessLoop, TheEleventhMissShowsItsRemarkBeforeTheFallingCue) {
+  // A seed whose eleventh miss draws a remark other than the one already on the line.
+  std::uint32_t seed = 0;
+  int entry = 0;
+  for (std::uint32_t candidate = 1; candidate < 1000 && entry == 0; ++candidate) {
+    platform::Random replay;
+    replay.seed(candidate);
+    int onLine = 9;
+    for (int miss = 1; miss <= 11; ++miss) {
+      int drawn = replay.below(100) < 30 ? replay.below(13) + 1 : 0;
+      if (miss == 11 && drawn != 0 && drawn != onLine) {
+        seed = candidate;
+        entry = drawn;
+      }
+      if (drawn != 0) onLine = drawn;
+    }
+  }
+  ASSERT_NE(entry, 0);
+
+  PlayPc pc(kKids, true);
+  platform::pc.random.seed(seed);
+  typeScript(pc, "BDEFGHIJKLM");
+  play(pc, kKids, "CAT");
+  auto listed = std::find_if(pc.shots.begin(), pc.shots.end(),
+                             [](const Shot& shot) { return shot.frame.at(69, 14).glyph == 'M'; });
+  ASSERT_NE(listed, pc.shots.end());
+  EXPECT_EQ(textOf(listed->frame, 7, 8, 17), std::string(play::kidsStyle.quips[entry - 1]));
+  EXPECT_EQ(rowOf(listed->frame, 20), line({{44, "?"}}));  // the hanging has not begun
+  std::vector<platform::headless::Tone> cueStart;
+  for (const auto& tone : pc.pc.tones()) {
+    if (tone.at == listed->at && tone.hz == 500) cueStart.push_back(tone);
+  }
+  EXPECT_EQ(cueStart.size(), 1u) << "the falling cue starts as the letter and remark show";
 }
 
 }  // namespace
