@@ -42,12 +42,15 @@ std::vector<std::string> childEnvironment(const std::map<std::string, std::strin
 }
 
 // A directory of its own for each run, with the word list where the program looks first.
-std::string freshDirectory() {
+std::string freshDirectory(const std::map<std::string, std::string>& files) {
   std::string pattern = (std::filesystem::temp_directory_path() / "gallows-e2e-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   std::filesystem::path list = std::filesystem::path(GALLOWS_E2E_DATA_DIR) / "NOOSELET.LST";
   std::error_code ignored;
   std::filesystem::copy_file(list, std::filesystem::path(pattern) / "NOOSELET.LST", ignored);
+  for (const auto& [name, contents] : files) {
+    std::ofstream(std::filesystem::path(pattern) / name, std::ios::binary) << contents;
+  }
   return pattern;
 }
 
@@ -80,7 +83,7 @@ struct ScreenEvents {
 };
 
 PtySession::PtySession(const std::string& program, const Launch& launch) {
-  directory_ = freshDirectory();
+  directory_ = freshDirectory(launch.files);
   winsize size{};
   size.ws_col = static_cast<unsigned short>(launch.columns);
   size.ws_row = static_cast<unsigned short>(launch.rows);
@@ -306,8 +309,9 @@ std::string PtySession::pipedOutput() {
 bool PtySession::waitingForKey() const {
   std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
   long number = -1;
-  syscall >> number;
-  return number == SYS_ppoll;
+  std::string fds, count, timeout;
+  syscall >> number >> fds >> count >> timeout;
+  return number == SYS_ppoll && timeout == "0x0";
 }
 
 long long PtySession::bytesRead() const {

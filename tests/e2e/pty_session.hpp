@@ -24,6 +24,8 @@ struct Launch {
   int columns = 80;
   int rows = 25;
   bool stdoutToPipe = false;
+  // Files written into the program's directory (name, contents) over the usual word list.
+  std::map<std::string, std::string> files;
 };
 
 // A program in a pseudo-terminal, its output read back through libvterm, a real terminal
@@ -67,7 +69,8 @@ class PtySession {
   // What the program wrote to standard output when it went to a pipe.
   std::string pipedOutput();
   pid_t pid() const { return pid_; }
-  // The program sits in ppoll with nothing to do: its keyboard buffer is empty and it waits.
+  // The program sits in ppoll with no timeout: its keyboard buffer is empty and it waits for a
+  // key, not for the end of a delay.
   bool waitingForKey() const;
   // Bytes the program has read so far, from the terminal and anywhere else.
   long long bytesRead() const;
