@@ -143,11 +143,17 @@ std::string fadeFault(const std::vector<std::int16_t>& samples, std::int64_t fro
 }
 
 // What lies between two stretches: a fade of kRampSamples on either side and silence between.
-// Stretches too close for both fades have only fades between them, and where they are closer
-// than one fade, the two may add up to full level.
+// Stretches too close for both fades have fades that overlap, adding up to anything below full
+// level, and closer than one fade, up to full level.
 std::string gapFault(const std::vector<std::int16_t>& samples, std::int64_t from, std::int64_t to) {
   if (to - from <= kRampSamples) return "";
-  if (to - from < 2 * kRampSamples) return fadeFault(samples, from, to);
+  if (to - from < 2 * kRampSamples) {
+    for (std::int64_t n = from; n < to; ++n) {
+      if (std::abs(samples[n]) >= kLevel)
+        return "full level in a short gap at " + std::to_string(n);
+    }
+    return "";
+  }
   std::string fault =
       fadeFault(samples, from, from + kRampSamples) + fadeFault(samples, to - kRampSamples, to);
   for (std::int64_t n = from + kRampSamples; n < to - kRampSamples && fault.empty(); ++n) {
