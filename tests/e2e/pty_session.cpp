@@ -319,8 +319,9 @@ std::string PtySession::pipedOutput() {
 bool PtySession::waitingForKey() const {
   std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
   long number = -1;
-  syscall >> number;
-  return number == SYS_ppoll;
+  std::string fds, count, timeout;
+  syscall >> number >> fds >> count >> timeout;
+  return number == SYS_ppoll && timeout == "0x0";
 }
 
 long long PtySession::bytesRead() const {

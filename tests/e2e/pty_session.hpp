@@ -74,7 +74,8 @@ class PtySession {
   pid_t pid() const { return pid_; }
   // The program's current directory, removed with the session.
   const std::string& directory() const { return directory_; }
-  // The program sits in ppoll with nothing to do: its keyboard buffer is empty and it waits.
+  // The program sits in ppoll with no timeout: its keyboard buffer is empty and it waits for a
+  // key, not for the end of a delay.
   bool waitingForKey() const;
   // Bytes the program has read so far, from the terminal and anywhere else.
   long long bytesRead() const;
