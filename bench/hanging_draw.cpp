@@ -17,6 +17,7 @@
 #include "play/hanging.hpp"
 #include "play/play_style.hpp"
 #include "play/stages.hpp"
+#include "tests/support/kit_setup.hpp"
 
 namespace {
 
@@ -24,41 +25,26 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 20000;
 
 // The headless PC that also measures the drawing between two presents (one before every wait).
-class TimedPc final : public platform::Device, public platform::Speaker {
- public:
-  TimedPc() { platform::install(*this, *this); }
+struct TimedPc {
+  TimedPc() {
+    pc.onPresent([this](const platform::Frame&) {
+      ++presents;
+      if (!recordGaps) return;
+      gapsUs.push_back(
+          std::chrono::duration<double, std::micro>(Clock::now() - lastPresent).count());
+      lastPresent = Clock::now();
+    });
+  }
 
   platform::headless::HeadlessPc pc;
   Clock::time_point lastPresent = Clock::now();
   bool recordGaps = false;
   std::vector<double> gapsUs;  // the drawing before each present
   int presents = 0;
-
-  void present(const platform::Frame& frame) override {
-    ++presents;
-    pc.present(frame);
-    if (!recordGaps) return;
-    gapsUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - lastPresent).count());
-    lastPresent = Clock::now();
-  }
-  platform::Millis now() override { return pc.now(); }
-  void sleepUntil(platform::Millis deadline, platform::KeyQueue& keys) override {
-    pc.sleepUntil(deadline, keys);
-  }
-  void waitForKey(platform::KeyQueue& keys) override { pc.waitForKey(keys); }
-  void pollKeys(platform::KeyQueue& keys) override { pc.pollKeys(keys); }
-  int videoMode() const override { return pc.videoMode(); }
-  platform::Attr startAttribute() const override { return pc.startAttribute(); }
-  platform::DateTime localTime() override { return pc.localTime(); }
-  void tone(platform::Millis at, int hz) override { pc.tone(at, hz); }
 };
 
 void setUp(const kit::KitStyle& kit, bool soundOn) {
-  kit::state = kit::KitState{};
-  kit::state.style = &kit;
-  kit::state.colourOn = true;
-  kit::state.displayKind = 'C';
-  kit::state.soundOn = soundOn;
+  startKit(kit, soundOn);
   kit::setColour(kit::colour::white);
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();

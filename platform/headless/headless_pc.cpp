@@ -33,8 +33,9 @@ void HeadlessPc::deliverDue(KeyQueue& keys) {
   }
 }
 
-void HeadlessPc::present(const Frame&) {
+void HeadlessPc::present(const Frame& frame) {
   ++presents_;
+  if (presentHook_) presentHook_(frame);
 }
 
 void HeadlessPc::sleepUntil(Millis deadline, KeyQueue& keys) {

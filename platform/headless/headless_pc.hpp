@@ -60,6 +60,9 @@ class HeadlessPc final : public Device, public Speaker {
   // Called each time the program waits for a key, before the script answers: a test can change
   // the screen or the state between two waits.
   void onKeyWait(std::function<void()> hook) { keyWaitHook_ = std::move(hook); }
+  // Called with every frame presented (before each wait): a test can keep what the screen
+  // showed during the waits.
+  void onPresent(std::function<void(const Frame&)> hook) { presentHook_ = std::move(hook); }
 
   Millis clock() const { return clock_; }
   const std::vector<Tone>& tones() const { return tones_; }
@@ -97,6 +100,7 @@ class HeadlessPc final : public Device, public Speaker {
   std::deque<ScriptedKey> script_;
   std::vector<Tone> tones_;
   std::function<void()> keyWaitHook_;
+  std::function<void(const Frame&)> presentHook_;
 };
 
 }  // namespace platform::headless

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/cp437.hpp"
+
 extern char** environ;
 
 namespace e2e {
@@ -55,24 +57,6 @@ std::string freshDirectory(const Launch& launch) {
                                directory / "NOOSELET.LST");
   }
   return pattern;
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace
@@ -243,7 +227,7 @@ std::string PtySession::text(int column, int row, int length) const {
   for (int c = column; c < column + length; ++c) {
     VTermScreenCell cell{};
     vterm_screen_get_cell(screen_, VTermPos{row - 1, c - 1}, &cell);
-    appendUtf8(out, cell.chars[0] == 0 ? ' ' : cell.chars[0]);
+    platform::appendUtf8(out, cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]));
   }
   return out;
 }

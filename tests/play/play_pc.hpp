@@ -38,12 +38,9 @@ struct Shot {
 
 // The headless PC as an edition's start-up leaves it (colour display, blue background, white),
 // keeping every frame presented before a wait so that tests can see the screen during the waits.
-class PlayPc final : public platform::Device, public platform::Speaker {
- public:
+struct PlayPc {
   PlayPc(const Edition& edition, bool soundOn) {
-    platform::install(*this, *this);
-    platform::pc.random.seed(1);
-    platform::pc.random.seedFixed = true;
+    pc.onPresent([this](const platform::Frame& frame) { shots.push_back({pc.clock(), frame}); });
     startKit(*edition.kit, soundOn);
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
@@ -52,21 +49,6 @@ class PlayPc final : public platform::Device, public platform::Speaker {
 
   platform::headless::HeadlessPc pc;
   std::vector<Shot> shots;
-
-  void present(const platform::Frame& frame) override {
-    shots.push_back({pc.clock(), frame});
-    pc.present(frame);
-  }
-  platform::Millis now() override { return pc.now(); }
-  void sleepUntil(platform::Millis deadline, platform::KeyQueue& keys) override {
-    pc.sleepUntil(deadline, keys);
-  }
-  void waitForKey(platform::KeyQueue& keys) override { pc.waitForKey(keys); }
-  void pollKeys(platform::KeyQueue& keys) override { pc.pollKeys(keys); }
-  int videoMode() const override { return pc.videoMode(); }
-  platform::Attr startAttribute() const override { return pc.startAttribute(); }
-  platform::DateTime localTime() override { return pc.localTime(); }
-  void tone(platform::Millis at, int hz) override { pc.tone(at, hz); }
 };
 
 // The attribute of a cell written in the colour on the blue background.
