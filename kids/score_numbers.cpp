@@ -16,6 +16,9 @@ constexpr int kMinWords = -32768, kMaxWords = 32767;
 // A percentage is at most 100; a line beyond this is no score, and could not be shown or written
 // in its fixed widths.
 constexpr double kMaxPercentMagnitude = 1000;
+// The form has two exponent digits; a smaller magnitude is written as zero, as the PC's reals
+// underflowed to it. A percentage read back is never large enough to need a third digit.
+constexpr int kMinExponent = -99;
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
@@ -92,6 +95,7 @@ std::string scientificText(double value) {
     digits = "1" + std::string(kSignificantDigits - 1, '0');
     ++exponent;
   }
+  if (exponent < kMinExponent) return scientificText(0);
   std::string out = value < 0 ? "-" : " ";
   out += digits[0];
   out += '.';

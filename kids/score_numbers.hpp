@@ -7,6 +7,7 @@ namespace kids {
 
 // The 17-character scientific form: a blank or a minus sign, one digit, a point, ten digits, E,
 // the exponent's sign and two digits; rounded to 11 significant digits, halves away from zero.
+// A magnitude that rounds below 1E-99 is written as zero.
 std::string scientificText(double value);
 
 // A words-tried line: blanks around a whole number in the 16-bit signed range; otherwise 0.

@@ -27,6 +27,11 @@ TEST(ScoreNumbers, ScientificFormRoundsTo11DigitsHalvesAwayFromZero) {
       {100000000005.0, " 1.0000000001E+11"},   // an exact half rounds away from zero
       {-100000000005.0, "-1.0000000001E+11"},
       {100000000004.99, " 1.0000000000E+11"},
+      {1.5e-99, " 1.5000000000E-99"},
+      {9.99999999995e-100, " 1.0000000000E-99"},  // rounds up into two exponent digits
+      {9.9999999999e-100, " 0.0000000000E+00"},   // too small for them: written as zero
+      {-1.1826841701730122e-148, " 0.0000000000E+00"},
+      {4.9e-324, " 0.0000000000E+00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(kids::scientificText(c.value), c.text) << c.value;
