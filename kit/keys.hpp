@@ -5,6 +5,12 @@
 // Keyboard operations over the PC's key queue; they report through state.lastKey.
 namespace kit {
 
+// The key codes the screens act on; an extended key is kExtended and then its second code.
+inline constexpr std::uint8_t kExtended = 0;
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEscape = 27;
+
 void flushKeys();                    // discards waiting keys; lastKey becomes 0
 void waitEnterOrEscape();            // flushes, then waits for 13 or 27
 std::uint8_t readUpcasedKey();       // waits for one code, upper-cases a-z, stores it in lastKey

@@ -1,0 +1,9 @@
+#include "party/roster.hpp"
+
+namespace party {
+
+bool enterRoster() {
+  return false;
+}
+
+}  // namespace party

@@ -1,0 +1,7 @@
+#include "party/total_scores.hpp"
+
+namespace party {
+
+void showTotalScores() {}
+
+}  // namespace party

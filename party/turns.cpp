@@ -1,0 +1,7 @@
+#include "party/turns.hpp"
+
+namespace party {
+
+void runTurns() {}
+
+}  // namespace party
