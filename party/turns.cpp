@@ -1,7 +1,128 @@
 #include "party/turns.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kit/colours.hpp"
+#include "kit/cues.hpp"
+#include "kit/display.hpp"
+#include "kit/keys.hpp"
+#include "kit/markup.hpp"
+#include "kit/state.hpp"
+#include "party/records.hpp"
+#include "platform/pc.hpp"
+#include "play/play_word.hpp"
+#include "play/stages.hpp"
+
 namespace party {
 
-void runTurns() {}
+namespace {
+
+// A word abandoned or left unplayed counts as hung.
+constexpr std::int16_t abandonedScore = play::kStages + 1;
+
+using SheetRow = std::array<std::int16_t, kMaxWords>;
+
+void writeIn(int colour, std::string_view text) {
+  kit::setColour(colour);
+  platform::writeText(text);
+}
+
+// "Player NAME's Turn" about the middle of row 8; any single code starts the turn, so the second
+// code of an extended key is the first guess of the word.
+void waitUntilReady(const std::string& name) {
+  platform::clearScreen();
+  platform::gotoXY(32 - static_cast<int>(name.size()) / 2, 8);
+  writeIn(kit::colour::white, "Player ");
+  writeIn(kit::colour::yellow, name);
+  writeIn(kit::colour::white, "'s Turn");
+  kit::buzzCue();
+  platform::gotoXY(28, 12);
+  kit::printMarkup("Press <ANY KEY> When Ready", 0);
+  kit::flushKeys();
+  kit::state.lastKey = platform::readKey();
+}
+
+// Row 2, centred: whose turn and which word.
+void writeHeader(const std::string& name, int word) {
+  const std::string number = std::to_string(word);
+  const std::string middle = "'s turn for word number ";
+  const std::string header = "It is " + name + middle + number;
+  platform::clearScreen();
+  platform::gotoXY(40 - static_cast<int>(header.size()) / 2, 2);
+  writeIn(kit::colour::lightCyan, "It is ");
+  writeIn(kit::colour::yellow, name);
+  writeIn(kit::colour::lightCyan, middle);
+  writeIn(kit::colour::yellow, number);
+  kit::setColour(kit::colour::white);
+}
+
+// After a solved or hung word: true with Enter, false when the player leaves the turn with
+// Escape.
+bool promptAfterWord(bool forNextPlayer) {
+  kit::flushKeys();
+  kit::setColour(kit::colour::white);
+  if (forNextPlayer) {
+    platform::gotoXY(26, 23);
+    kit::printMarkup("Press <ENTER> For Next Player", 0);
+  } else {
+    platform::gotoXY(28, 23);
+    kit::printMarkup("Press <ENTER> to Continue", 0);
+  }
+  kit::clickCue();
+  for (;;) {
+    kit::state.lastKey = platform::readKey();
+    if (kit::state.lastKey == kit::kEnter) return true;
+    if (kit::state.lastKey == kit::kEscape) return false;
+  }
+}
+
+// Words first to wordCount (1-based) of the row count as hung.
+void abandonFrom(SheetRow& cells, int first, int wordCount) {
+  if (first > wordCount) return;
+  std::fill(cells.begin() + (first - 1), cells.begin() + wordCount, abandonedScore);
+}
+
+// Player i plays the words in order until the last one or until Escape.
+void playTurn(int player) {
+  const ScoreSheet& sheet = records.sheet;
+  const std::string& name = sheet.playerNames[player - 1];
+  SheetRow& cells = records.sheet.misses[player - 1];
+  const bool lastPlayer = player == sheet.playerCount;
+  waitUntilReady(name);
+  for (int word = 1; word <= sheet.wordCount; ++word) {
+    writeHeader(name, word);
+    play::WordResult result = play::playWord(sheet.words[word - 1], name, play::partyStyle);
+    if (result.outcome == play::WordOutcome::abandoned) {
+      abandonFrom(cells, word, sheet.wordCount);
+      return;
+    }
+    cells[word - 1] = static_cast<std::int16_t>(result.missCount);
+    const bool lastWord = word == sheet.wordCount;
+    if (!promptAfterWord(lastWord && !lastPlayer)) {
+      abandonFrom(cells, word + 1, sheet.wordCount);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void runTurns() {
+  // The sheet keeps the game as it was played, whatever later happens to the roster.
+  ScoreSheet& sheet = records.sheet;
+  sheet.playerCount = records.roster.playerCount;
+  sheet.playerNames = records.roster.playerNames;
+  sheet.wordCount = records.mystery.wordCount;
+  sheet.words = records.mystery.words;
+  for (int player = 1; player <= sheet.playerCount; ++player) {
+    playTurn(player);
+    records.scoresAvailable = true;
+  }
+  kit::setColour(kit::colour::white);
+}
 
 }  // namespace party

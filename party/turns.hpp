@@ -2,7 +2,9 @@
 
 namespace party {
 
-// Every player plays every word in turn; fills the score sheet and makes the scores available.
+// Every player of the roster plays every word of the list in turn. Copies the players and the
+// words into the score sheet as it begins, fills the sheet's cells and makes the scores available
+// after each player's turn.
 void runTurns();
 
 }  // namespace party
