@@ -1,7 +1,100 @@
 #include "party/total_scores.hpp"
 
+#include <string>
+#include <string_view>
+
+#include "kit/colours.hpp"
+#include "kit/cues.hpp"
+#include "kit/display.hpp"
+#include "kit/keys.hpp"
+#include "kit/markup.hpp"
+#include "kit/state.hpp"
+#include "party/records.hpp"
+#include "platform/pc.hpp"
+
 namespace party {
 
-void showTotalScores() {}
+namespace {
+
+constexpr int kFirstPlayerRow = 3;
+constexpr int kNameColumn = 5;
+constexpr std::size_t kLeaderEnd = 33;  // the name and its dots together
+constexpr int kCellWidth = 3;
+constexpr int kTotalColumn = 75;
+constexpr int kFirstWordRow = 18;
+constexpr int kLeftWordColumn = 11;
+constexpr int kRightWordColumn = 42;
+
+void writeIn(int colour, std::string_view text) {
+  kit::setColour(colour);
+  platform::writeText(text);
+}
+
+void writeHeads() {
+  kit::setColour(kit::colour::lightGreen);
+  kit::centreRow(1, "Gallowsfest Total Scores");
+  platform::gotoXY(39, 2);
+  writeIn(kit::colour::white, "A  B  C  D  E  F  G  H  I  J  K  L  Tot");
+}
+
+// The name, dots to column 37, the twelve cells (played words yellow, the rest light blue) and
+// their total.
+void writePlayerRow(int player) {
+  const ScoreSheet& sheet = records.sheet;
+  const std::string& name = sheet.playerNames[player - 1];
+  const int row = kFirstPlayerRow + player - 1;
+  platform::gotoXY(kNameColumn, row);
+  writeIn(kit::colour::white, name);
+  writeIn(kit::colour::lightCyan, std::string(kLeaderEnd - name.size(), '.') + " ");
+  int total = 0;
+  for (int word = 1; word <= kMaxWords; ++word) {
+    const int misses = sheet.misses[player - 1][word - 1];
+    total += misses;
+    std::string cell = std::to_string(misses);
+    cell.resize(kCellWidth, ' ');
+    writeIn(word <= sheet.wordCount ? kit::colour::yellow : kit::colour::lightBlue, cell);
+  }
+  kit::setColour(kit::colour::yellow);
+  platform::gotoXY(kTotalColumn, row);
+  platform::writeText(std::to_string(total));
+  platform::endLine();
+  kit::setColour(kit::colour::white);
+}
+
+// Word j (1-based) under its column letter.
+void writeWord(int word, int column, int row) {
+  const std::string& text = records.sheet.words[word - 1];
+  if (text.empty()) return;
+  platform::gotoXY(column, row);
+  writeIn(kit::colour::yellow, std::string(1, static_cast<char>('A' + word - 1)) + ": ");
+  writeIn(kit::colour::white, text);
+}
+
+// The first half of the words down the left column, the rest down the right one.
+void writeWordList() {
+  const int count = records.sheet.wordCount;
+  const int half = (count + 1) / 2;
+  for (int k = 1; k <= count / 2; ++k) {
+    writeWord(k, kLeftWordColumn, kFirstWordRow + k - 1);
+    writeWord(k + half, kRightWordColumn, kFirstWordRow + k - 1);
+  }
+  if (count % 2 == 1) writeWord(half, kLeftWordColumn, kFirstWordRow + half - 1);
+}
+
+}  // namespace
+
+void showTotalScores() {
+  platform::clearScreen();
+  writeHeads();
+  for (int player = 1; player <= records.sheet.playerCount; ++player) writePlayerRow(player);
+  writeWordList();
+  platform::gotoXY(28, 25);
+  kit::printMarkup("Press <ENTER> to continue", 0);
+  kit::clickCue();
+  kit::flushKeys();
+  do {
+    kit::state.lastKey = platform::readKey();
+  } while (kit::state.lastKey != kit::kEnter);
+}
 
 }  // namespace party

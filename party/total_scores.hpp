@@ -2,7 +2,8 @@
 
 namespace party {
 
-// The score sheet of the last game, until Enter.
+// The score sheet of the last game played, with its players and its words, until Enter. Reads
+// nothing but the sheet.
 void showTotalScores();
 
 }  // namespace party

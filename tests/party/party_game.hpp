@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/colours.hpp"
@@ -41,6 +43,13 @@ inline platform::Attr onBlue(int colour) {
 inline std::string trimRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
+}
+
+// A trimmed screen row holding the texts at their columns.
+inline std::string line(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row(platform::kColumns, ' ');
+  for (const auto& [column, text] : texts) row.replace(column - 1, text.size(), text);
+  return trimRight(row);
 }
 
 }  // namespace partytest

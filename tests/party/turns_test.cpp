@@ -14,6 +14,7 @@
 #include "tests/party/party_game.hpp"
 #include "tests/support/golden.hpp"
 
+using partytest::line;
 using partytest::onBlue;
 using partytest::PartyGame;
 using partytest::trimRight;
@@ -23,11 +24,6 @@ namespace {
 using Cells = std::array<std::int16_t, party::kMaxWords>;
 
 const std::vector<std::string> kFiveWords = {"CAT", "DOG", "EMU", "FOX", "GNU"};
-
-// A row's text from the given column on, as a trimmed screen row shows it.
-std::string at(int column, const std::string& text) {
-  return std::string(column - 1, ' ') + text;
-}
 
 }  // namespace
 
@@ -95,8 +91,9 @@ TEST(Turns, TheSheetKeepsThePlayersAndWordsOfTheGame) {
 
 // Words of hyphens only are solved before any key, so every wait is a ready screen or a prompt.
 TEST(Turns, PromptsForTheLastPlayerAndTheOthers) {
-  const std::string next = at(26, "Press <ENTER> For Next Player");
-  const std::string cont = at(28, "Press <ENTER> to Continue");
+  auto ready = [](const std::string& name) { return line({{31, "Player " + name + "'s Turn"}}); };
+  const std::string next = line({{26, "Press <ENTER> For Next Player"}});
+  const std::string cont = line({{28, "Press <ENTER> to Continue"}});
   struct Case {
     const char* name;
     std::vector<std::string> players;
@@ -107,20 +104,18 @@ TEST(Turns, PromptsForTheLastPlayerAndTheOthers) {
       {"two players, three words",
        {"Ann", "Bob"},
        3,
-       {"ready Ann", cont, cont, next, "ready Bob", cont, cont, cont}},
+       {ready("Ann"), cont, cont, next, ready("Bob"), cont, cont, cont}},
       {"a one-word game",
        {"Ann", "Bob", "Cy"},
        1,
-       {"ready Ann", next, "ready Bob", next, "ready Cy", cont}},
+       {ready("Ann"), next, ready("Bob"), next, ready("Cy"), cont}},
   };
   for (const Case& c : cases) {
     PartyGame game(c.players, std::vector<std::string>(c.words, "-"));
     std::vector<std::string> waits;
     game.pc.onKeyWait([&] {
       std::string prompt = trimRight(game.pc.row(23));
-      waits.push_back(
-          prompt.empty() ? "ready " + party::records.sheet.playerNames[waits.size() / (c.words + 1)]
-                         : prompt);
+      waits.push_back(prompt.empty() ? trimRight(game.pc.row(8)) : prompt);
     });
     game.pc.type(std::string(c.waits.size(), '\r'));
     EXPECT_EQ(game.pc.run(party::runTurns), 0) << c.name;
@@ -144,7 +139,7 @@ TEST(Turns, HeaderIsCentredInFourPieces) {
     game.pc.run(party::runTurns);
     const std::string number = std::to_string(c.word);
     EXPECT_EQ(trimRight(game.pc.row(2)),
-              at(c.column, "It is " + c.name + "'s turn for word number " + number))
+              line({{c.column, "It is " + c.name + "'s turn for word number " + number}}))
         << c.name;
     const int nameColumn = c.column + 6;
     const int middleColumn = nameColumn + static_cast<int>(c.name.size());
@@ -182,7 +177,7 @@ TEST(Turns, KeysTypedBeforeTheReadyScreenOrAPromptWaitsAreDiscarded) {
   game.pc.type("x");
   game.pc.typeAt(600, '\r');  // while the word is being solved
   EXPECT_EQ(game.pc.run(party::runTurns), -1);
-  EXPECT_EQ(trimRight(game.pc.row(23)), at(26, "Press <ENTER> For Next Player"));
+  EXPECT_EQ(trimRight(game.pc.row(23)), line({{26, "Press <ENTER> For Next Player"}}));
   EXPECT_EQ(kit::state.lastKey, 0);
 }
 
