@@ -1,7 +1,6 @@
 #include "party/total_scores.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
@@ -9,6 +8,7 @@
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
+#include "party/coloured_text.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
 
@@ -25,16 +25,11 @@ constexpr int kFirstWordRow = 18;
 constexpr int kLeftWordColumn = 11;
 constexpr int kRightWordColumn = 42;
 
-void writeIn(int colour, std::string_view text) {
-  kit::setColour(colour);
-  platform::writeText(text);
-}
-
 void writeHeads() {
   kit::setColour(kit::colour::lightGreen);
   kit::centreRow(1, "Gallowsfest Total Scores");
   platform::gotoXY(39, 2);
-  writeIn(kit::colour::white, "A  B  C  D  E  F  G  H  I  J  K  L  Tot");
+  writeColoured(kit::colour::white, "A  B  C  D  E  F  G  H  I  J  K  L  Tot");
 }
 
 // The name, dots to column 37, the twelve cells (played words yellow, the rest light blue) and
@@ -44,15 +39,15 @@ void writePlayerRow(int player) {
   const std::string& name = sheet.playerNames[player - 1];
   const int row = kFirstPlayerRow + player - 1;
   platform::gotoXY(kNameColumn, row);
-  writeIn(kit::colour::white, name);
-  writeIn(kit::colour::lightCyan, std::string(kLeaderEnd - name.size(), '.') + " ");
+  writeColoured(kit::colour::white, name);
+  writeColoured(kit::colour::lightCyan, std::string(kLeaderEnd - name.size(), '.') + " ");
   int total = 0;
   for (int word = 1; word <= kMaxWords; ++word) {
     const int misses = sheet.misses[player - 1][word - 1];
     total += misses;
     std::string cell = std::to_string(misses);
     cell.resize(kCellWidth, ' ');
-    writeIn(word <= sheet.wordCount ? kit::colour::yellow : kit::colour::lightBlue, cell);
+    writeColoured(word <= sheet.wordCount ? kit::colour::yellow : kit::colour::lightBlue, cell);
   }
   kit::setColour(kit::colour::yellow);
   platform::gotoXY(kTotalColumn, row);
@@ -66,8 +61,8 @@ void writeWord(int word, int column, int row) {
   const std::string& text = records.sheet.words[word - 1];
   if (text.empty()) return;
   platform::gotoXY(column, row);
-  writeIn(kit::colour::yellow, std::string(1, static_cast<char>('A' + word - 1)) + ": ");
-  writeIn(kit::colour::white, text);
+  writeColoured(kit::colour::yellow, std::string(1, static_cast<char>('A' + word - 1)) + ": ");
+  writeColoured(kit::colour::white, text);
 }
 
 // The first half of the words down the left column, the rest down the right one.

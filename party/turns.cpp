@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
@@ -12,6 +11,7 @@
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
+#include "party/coloured_text.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
 #include "play/play_word.hpp"
@@ -26,19 +26,14 @@ constexpr std::int16_t abandonedScore = play::kStages + 1;
 
 using SheetRow = std::array<std::int16_t, kMaxWords>;
 
-void writeIn(int colour, std::string_view text) {
-  kit::setColour(colour);
-  platform::writeText(text);
-}
-
 // "Player NAME's Turn" about the middle of row 8; any single code starts the turn, so the second
 // code of an extended key is the first guess of the word.
 void waitUntilReady(const std::string& name) {
   platform::clearScreen();
   platform::gotoXY(32 - static_cast<int>(name.size()) / 2, 8);
-  writeIn(kit::colour::white, "Player ");
-  writeIn(kit::colour::yellow, name);
-  writeIn(kit::colour::white, "'s Turn");
+  writeColoured(kit::colour::white, "Player ");
+  writeColoured(kit::colour::yellow, name);
+  writeColoured(kit::colour::white, "'s Turn");
   kit::buzzCue();
   platform::gotoXY(28, 12);
   kit::printMarkup("Press <ANY KEY> When Ready", 0);
@@ -53,10 +48,10 @@ void writeHeader(const std::string& name, int word) {
   const std::string header = "It is " + name + middle + number;
   platform::clearScreen();
   platform::gotoXY(40 - static_cast<int>(header.size()) / 2, 2);
-  writeIn(kit::colour::lightCyan, "It is ");
-  writeIn(kit::colour::yellow, name);
-  writeIn(kit::colour::lightCyan, middle);
-  writeIn(kit::colour::yellow, number);
+  writeColoured(kit::colour::lightCyan, "It is ");
+  writeColoured(kit::colour::yellow, name);
+  writeColoured(kit::colour::lightCyan, middle);
+  writeColoured(kit::colour::yellow, number);
   kit::setColour(kit::colour::white);
 }
 

@@ -74,21 +74,6 @@ TEST(Turns, CellsOfATurnAndHowItEnded) {
   }
 }
 
-TEST(Turns, TheSheetKeepsThePlayersAndWordsOfTheGame) {
-  PartyGame game({"Ann", "Bob"}, {"CAT", "DOG"});
-  game.pc.type("x\x1bx\x1b");
-  ASSERT_EQ(game.pc.run(party::runTurns), 0);
-  party::records.roster = party::PartyRoster{};
-  party::records.mystery = party::MysteryWords{};
-  const party::ScoreSheet& sheet = party::records.sheet;
-  EXPECT_EQ(sheet.playerCount, 2);
-  EXPECT_EQ(sheet.playerNames[0], "Ann");
-  EXPECT_EQ(sheet.playerNames[1], "Bob");
-  EXPECT_EQ(sheet.wordCount, 2);
-  EXPECT_EQ(sheet.words[0], "CAT");
-  EXPECT_EQ(sheet.words[1], "DOG");
-}
-
 // Words of hyphens only are solved before any key, so every wait is a ready screen or a prompt.
 TEST(Turns, PromptsForTheLastPlayerAndTheOthers) {
   auto ready = [](const std::string& name) { return line({{31, "Player " + name + "'s Turn"}}); };

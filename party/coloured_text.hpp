@@ -1,0 +1,9 @@
+#pragma once
+#include <string_view>
+
+namespace party {
+
+// Sets the colour and writes the text at the cursor; the colour stays in force.
+void writeColoured(int colour, std::string_view text);
+
+}  // namespace party
