@@ -120,7 +120,7 @@ FieldEnd editField(const Field& field, std::string& text) {
   open(field);
   Edit edit{field, text, 1};
   for (;;) {
-    // A character typed on the full field overwrote the closing bracket.
+    // A key on the full field showed on the closing bracket until now.
     if (full(edit)) drawClosingBracket(field);
     setColour(colour::white);
     platform::gotoXY(columnOf(edit), field.row);
