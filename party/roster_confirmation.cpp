@@ -10,6 +10,7 @@
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "party/giver_name.hpp"
+#include "party/list_choice.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
 
@@ -60,15 +61,6 @@ void drawRoster() {
   kit::clickCue();
 }
 
-std::uint8_t readChoice() {
-  for (;;) {
-    std::uint8_t key = kit::readUpcasedKey();
-    if (key == 'Y' || key == kit::kEscape || (key >= kGiverLetter && key <= kLastLetter)) {
-      return key;
-    }
-  }
-}
-
 // Re-enters player n, or adds one when n is past the last player; empty names are kept.
 kit::FieldEnd changePlayer(int n) {
   PartyRoster& roster = records.roster;
@@ -99,7 +91,7 @@ bool leave(bool accepted) {
 bool confirmRoster() {
   for (;;) {
     drawRoster();
-    const std::uint8_t key = readChoice();
+    const std::uint8_t key = readListChoice(kLastLetter);
     if (key == 'Y') return leave(true);
     if (key == kit::kEscape) {
       for (std::string& name : records.roster.playerNames) name.clear();

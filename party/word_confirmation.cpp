@@ -9,6 +9,7 @@
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/prompts.hpp"
+#include "party/list_choice.hpp"
 #include "party/records.hpp"
 #include "party/word_field.hpp"
 #include "platform/pc.hpp"
@@ -40,15 +41,6 @@ void drawWords() {
   kit::clickCue();
 }
 
-std::uint8_t readChoice() {
-  for (;;) {
-    std::uint8_t key = kit::readUpcasedKey();
-    if (key == 'Y' || key == kit::kEscape || (key >= kFirstLetter && key <= kLastLetter)) {
-      return key;
-    }
-  }
-}
-
 // Re-enters word n, or adds one when n is past the last word; an empty entry changes nothing.
 kit::FieldEnd changeWord(int n) {
   MysteryWords& mystery = records.mystery;
@@ -74,7 +66,7 @@ kit::FieldEnd changeWord(int n) {
 bool confirmWords() {
   for (;;) {
     drawWords();
-    const std::uint8_t key = readChoice();
+    const std::uint8_t key = readListChoice(kLastLetter);
     if (key == 'Y') break;
     if (key == kit::kEscape) {
       for (std::string& word : records.mystery.words) word.clear();
