@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
 #include "kit/title_box.hpp"
 #include "platform/headless/headless_pc.hpp"
@@ -32,6 +33,7 @@ struct Nominal {
 // The sum of the waits, on the headless PC's virtual clock.
 Nominal nominal() {
   platform::headless::HeadlessPc pc;
+  play::chooseEdition(kids::kEdition);
   pc.run(kids::kidsStartup);
   double start = pc.clock();
   pc.run(kit::showTitleBox);

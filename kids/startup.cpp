@@ -10,7 +10,6 @@
 namespace kids {
 
 void kidsStartup() {
-  kit::state.style = &kit::kidsKit;
   kit::state.startAttribute = platform::textAttr();
   platform::setWindow(1, 1, 80, 25);
   kit::detectDisplay();

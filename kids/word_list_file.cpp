@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "kids/edition.hpp"
 #include "kids/word_list.hpp"
 #include "kit/cues.hpp"
 #include "kit/keys.hpp"
@@ -13,7 +14,6 @@ namespace kids {
 
 namespace {
 
-constexpr std::string_view kDefaultFileName = "NOOSELET.LST";
 constexpr int kRefusalMs = 4000;
 
 // Where the list is looked for, in order: the current directory, as the program tells the
@@ -72,7 +72,7 @@ bool isWord(std::string_view line) {
 }  // namespace
 
 void loadWordList() {
-  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kDefaultFileName);
+  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kEdition.wordListFile);
   kit::upcaseText(name);
   wordList.fileName = platform::cp437FromFileText(name);
 

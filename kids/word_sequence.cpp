@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
 #include "kids/word_list.hpp"
@@ -12,7 +13,6 @@
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
 #include "platform/pc.hpp"
-#include "play/play_style.hpp"
 #include "play/play_word.hpp"
 
 namespace kids {
@@ -58,7 +58,7 @@ void runWordSequence() {
     ++records.tally.wordsTried;
     writeHeader();
     play::WordResult result =
-        play::playWord(wordList.words[wordList.currentWord], records.playerName, play::kidsStyle);
+        play::playWord(wordList.words[wordList.currentWord], records.playerName, kEdition.play);
     if (result.outcome == play::WordOutcome::abandoned) {
       wordList.usedMark[wordList.currentWord] = 0;
       --records.tally.wordsTried;

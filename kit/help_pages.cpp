@@ -46,7 +46,7 @@ void showPage(const HelpPage& page) {
 }  // namespace
 
 void showHelpPages() {
-  for (const HelpPage& page : state.style->helpPages->pages) {
+  for (const HelpPage& page : style().helpPages->pages) {
     showPage(page);
     if (state.lastKey == 27) return;
   }

@@ -39,6 +39,7 @@ class TopTenScreen : public tests::InTempDirectory {
     InTempDirectory::SetUp();
     kids::records = kids::KidsRecords{};
     kit::state = kit::KitState{};
+    kit::state.style = &kit::kidsKit;
     kit::state.colourOn = true;
     platform::setBackground(kit::colour::blue);
   }
