@@ -15,6 +15,7 @@
 
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/startup.hpp"
 #include "kit/title_box.hpp"
 #include "platform/headless/headless_pc.hpp"
 

@@ -2,7 +2,9 @@
 
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/options_menu.hpp"
 #include "kids/records.hpp"
+#include "kids/startup.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
