@@ -29,7 +29,7 @@ void waitForEnter() {
   kit::printMarkup("Press <ENTER> to continue", 0);
   do {
     kit::state.lastKey = platform::readKey();
-  } while (kit::state.lastKey != 13);
+  } while (kit::state.lastKey != kit::kEnter);
 }
 
 // Lists the words drawn in the turn, in word-list order; returns how many.
@@ -93,7 +93,7 @@ void writeScore() {
 }  // namespace
 
 void showResults() {
-  if (kit::state.lastKey == 27) return;
+  if (kit::state.lastKey == kit::kEscape) return;
   platform::clearScreen();
   kit::setColour(kit::colour::white);
   writeHeading();

@@ -11,6 +11,7 @@
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
+#include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
 #include "platform/pc.hpp"
@@ -84,7 +85,7 @@ void showHeading() {
 
 void showTopTen() {
   stampDateTime();
-  if (kit::state.lastKey == 27) return;
+  if (kit::state.lastKey == kit::kEscape) return;
   showHeading();
   bool checking = records.topTenMode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");

@@ -9,6 +9,7 @@
 #include "kit/keys.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/pc.hpp"
+#include "play/letters.hpp"
 
 namespace kids {
 
@@ -27,7 +28,8 @@ bool openWordList(platform::DosTextReader& reader, std::string_view name) {
 // A line that holds no letter A to Z could never be won, or would be won before a key is
 // pressed, so it is no word.
 bool isWord(std::string_view line) {
-  return std::ranges::any_of(line, [](char c) { return c >= 'A' && c <= 'Z'; });
+  return std::ranges::any_of(
+      line, [](char c) { return play::isGuessLetter(static_cast<std::uint8_t>(c)); });
 }
 
 // The refusal to start: each line on every second row from row 2, in the colours of start-up,

@@ -46,7 +46,7 @@ std::uint8_t promptForNext() {
   kit::clickCue();
   for (;;) {
     std::uint8_t key = kit::readUpcasedKey();
-    if (key == 13 || key == 27 || key == 'M' || key == 'W') return key;
+    if (key == kit::kEnter || key == kit::kEscape || key == 'M' || key == 'W') return key;
   }
 }
 
@@ -68,7 +68,7 @@ void runWordSequence() {
     if (result.outcome == play::WordOutcome::hung) ++records.tally.wordsMissed;
     std::uint8_t key = promptForNext();
     if (key == 'M') platform::clearScreen();
-    if (key == 'M' || key == 27) {
+    if (key == 'M' || key == kit::kEscape) {
       kit::setColour(kit::colour::white);
       return;
     }

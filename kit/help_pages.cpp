@@ -25,7 +25,7 @@ void waitEnterOnly() {
   flushKeys();
   do {
     state.lastKey = platform::readKey();
-  } while (state.lastKey != 13);
+  } while (state.lastKey != kEnter);
 }
 
 void showPage(const HelpPage& page) {
@@ -48,7 +48,7 @@ void showPage(const HelpPage& page) {
 void showHelpPages() {
   for (const HelpPage& page : style().helpPages->pages) {
     showPage(page);
-    if (state.lastKey == 27) return;
+    if (state.lastKey == kEscape) return;
   }
 }
 
