@@ -70,9 +70,8 @@ constexpr kit::OptionsMenu kMenu{
 
 // After a game: the words tried, then the Top Ten check; both show nothing after Escape.
 void closeGame() {
-  records.resultsAfterGame = true;
-  showResults();
-  showTopTen();
+  showResults(ResultsNext::topTen);
+  showTopTen(TopTenMode::checkAndShow);
 }
 
 bool namePlayerIfNeeded() {
@@ -89,7 +88,6 @@ void newGame() {
 
 // A turn already in the Top Ten cannot be continued, so it becomes a new game.
 void continueGame() {
-  records.topTenMode = TopTenMode::checkAndShow;
   if (records.turnEntered) {
     newGame();
     return;
@@ -112,11 +110,10 @@ void runChoice(std::uint8_t key) {
       continueGame();
       break;
     case 'D':
-      showResults();
+      showResults(ResultsNext::optionsMenu);
       break;
     case 'E':
-      records.topTenMode = TopTenMode::showOnly;
-      showTopTen();
+      showTopTen(TopTenMode::showOnly);
       break;
     case 'F':
       eraseTopTen();
@@ -134,8 +131,6 @@ void runChoice(std::uint8_t key) {
 void kidsOptionsMenu() {
   for (;;) {
     records.tally.scorePercent = 0;
-    records.topTenMode = TopTenMode::checkAndShow;
-    records.resultsAfterGame = false;
     std::uint8_t key = kit::readMenuChoice(kMenu, kit::MenuDraw::full);
     if (key == 'I' || key == kit::kEscape) return;
     runChoice(key);

@@ -92,7 +92,7 @@ void writeScore() {
 
 }  // namespace
 
-void showResults() {
+void showResults(ResultsNext next) {
   if (kit::state.lastKey == kit::kEscape) return;
   platform::clearScreen();
   kit::setColour(kit::colour::white);
@@ -110,9 +110,9 @@ void showResults() {
     kit::setColour(kit::colour::white);
   }
   platform::endLine();
-  kit::printMarkup(
-      records.resultsAfterGame ? "Press <ANY KEY> for Top Ten" : "Press <ANY KEY> for Options Menu",
-      0);
+  kit::printMarkup(next == ResultsNext::topTen ? "Press <ANY KEY> for Top Ten"
+                                               : "Press <ANY KEY> for Options Menu",
+                   0);
   kit::flushKeys();
   kit::state.lastKey = platform::readKey();
 }

@@ -83,11 +83,11 @@ void showHeading() {
 
 }  // namespace
 
-void showTopTen() {
+void showTopTen(TopTenMode mode) {
   stampDateTime();
   if (kit::state.lastKey == kit::kEscape) return;
   showHeading();
-  bool checking = records.topTenMode == TopTenMode::checkAndShow;
+  bool checking = mode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
   TopTen table = loadTable();
   bool saved = !checking || checkTurn(table);

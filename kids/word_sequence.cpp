@@ -42,7 +42,6 @@ std::uint8_t promptForNext() {
   kit::setColour(kit::colour::white);
   platform::gotoXY(25, 23);
   kit::printMarkup("Press Choice  <W>ord - - <M>enu", 0);
-  records.topTenMode = TopTenMode::checkAndShow;
   kit::clickCue();
   for (;;) {
     std::uint8_t key = kit::readUpcasedKey();
