@@ -36,7 +36,7 @@ TEST(Gallowsfest, MenuChoicesAndFarewellWithExitCodeZero) {
   long long read = s.bytesRead();
   s.type("3");
   ASSERT_TRUE(s.waitFor([&] { return s.bytesRead() > read && s.waitingForKey(); }));
-  EXPECT_EQ(s.text(21, 11, 39), "║    <3> View Previous Scores         ║");
+  EXPECT_TRUE(s.waitForText(21, 11, "║    <3> View Previous Scores         ║")) << s.screenText();
 
   s.type("5");
   ASSERT_TRUE(s.waitForText(41, 15, "ON ")) << s.screenText();
