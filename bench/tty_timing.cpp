@@ -1,5 +1,5 @@
-// Wall time of nooselet's title box and farewell in a real pseudo-terminal against the sum of
-// their waits, and the CPU time it uses while it sits at the menu.
+// Wall time of each program's title box and farewell in a real pseudo-terminal against the sum
+// of their waits, and the CPU time it uses while it sits at the menu.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -11,10 +11,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
+#include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/startup.hpp"
 #include "kit/title_box.hpp"
+#include "party/edition.hpp"
+#include "party/party_main.hpp"
+#include "party/startup.hpp"
 #include "platform/headless/headless_pc.hpp"
 
 namespace {
@@ -25,19 +31,35 @@ double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// A program as the benchmark runs it: its edition, start-up and farewell for the nominal
+// figures, and the key that leaves its menu.
+struct Subject {
+  const char* program;
+  const play::Edition& edition;
+  void (*startup)();
+  void (*farewell)();
+  const char* leave;
+};
+
+const Subject kSubjects[] = {
+    {NOOSELET, kids::kEdition, kids::kidsStartup, kids::kidsFarewell, "\x1b"},
+    {GALLOWSFEST, party::kEdition, party::partyStartup, party::partyFarewell, "6"},
+};
+
 struct Nominal {
   double titleBox, farewell;
 };
 
 // The sum of the waits, on the headless PC's virtual clock.
-Nominal nominal() {
+Nominal nominal(const Subject& subject) {
   platform::headless::HeadlessPc pc;
-  pc.run(kids::kidsStartup);
+  play::chooseEdition(subject.edition);
+  pc.run(subject.startup);
   double start = pc.clock();
   pc.run(kit::showTitleBox);
   double titleBox = pc.clock() - start;
   start = pc.clock();
-  pc.run(kids::kidsFarewell);
+  pc.run(subject.farewell);
   return {titleBox, pc.clock() - start};
 }
 
@@ -51,7 +73,7 @@ long long cpuNanoseconds(pid_t pid) {
 
 class Program {
  public:
-  Program() {
+  explicit Program(const char* program) {
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
@@ -61,7 +83,7 @@ class Program {
       setenv("LANG", "C.UTF-8", 1);
       setenv("GALLOWS_SPEED", "1", 1);
       setenv("GALLOWS_SOUND", "off", 1);
-      execl(NOOSELET, NOOSELET, static_cast<char*>(nullptr));
+      execl(program, program, static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -101,28 +123,32 @@ class Program {
 }  // namespace
 
 int main() {
-  Nominal expected = nominal();
-  Program nooselet;
-  // The first present is the title box's first wait; the menu follows its last.
-  nooselet.readUntil("");
-  auto titleStart = Clock::now();
-  if (!nooselet.readUntil("Options")) return 1;
-  double titleBox = msSince(titleStart);
+  for (const Subject& subject : kSubjects) {
+    Nominal expected = nominal(subject);
+    Program program(subject.program);
+    // The first present is the title box's first wait; the menu follows its last.
+    program.readUntil("");
+    auto titleStart = Clock::now();
+    if (!program.readUntil("Options")) return 1;
+    double titleBox = msSince(titleStart);
 
-  long long cpuBefore = cpuNanoseconds(nooselet.pid());
-  std::this_thread::sleep_for(std::chrono::seconds(10));
-  long long cpuAtMenu = cpuNanoseconds(nooselet.pid()) - cpuBefore;
+    long long cpuBefore = cpuNanoseconds(program.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    long long cpuAtMenu = cpuNanoseconds(program.pid()) - cpuBefore;
 
-  nooselet.type("\x1b");
-  nooselet.readUntil("");
-  auto farewellStart = Clock::now();
-  nooselet.wait();
-  double farewell = msSince(farewellStart);
+    program.type(subject.leave);
+    program.readUntil("");
+    auto farewellStart = Clock::now();
+    program.wait();
+    double farewell = msSince(farewellStart);
 
-  std::printf("title box: %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", titleBox, expected.titleBox,
-              titleBox - expected.titleBox);
-  std::printf("farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", farewell, expected.farewell,
-              farewell - expected.farewell);
-  std::printf("CPU time at the menu for 10 s: %.3f ms\n", cpuAtMenu / 1e6);
+    std::string_view name = subject.edition.kit.name;
+    std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
+    std::printf("  title box: %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", titleBox,
+                expected.titleBox, titleBox - expected.titleBox);
+    std::printf("  farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", farewell,
+                expected.farewell, farewell - expected.farewell);
+    std::printf("  CPU time at the menu for 10 s: %.3f ms\n", cpuAtMenu / 1e6);
+  }
   return 0;
 }
