@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "nooselet_session.hpp"
+#include "tests/audio/square_check.hpp"
+#include "tests/audio/wav_reader.hpp"
+#include "tests/temp_directory.hpp"
+
+namespace e2e {
+namespace {
+
+using platform::audio::kRampSamples;
+using platform::audio::kSamplesPerMs;
+
+class NooseletRecording : public tests::InTempDirectory {
+ protected:
+  Launch recording(const std::string& wav) const {
+    return usual({{"GALLOWS_SPEED", "0.2"}, {"GALLOWS_SOUND", "wav:" + wav}});
+  }
+};
+
+// Ended by a signal while it records, the program leaves a WAV file that plays whole: lengths
+// that match the file, the first tick where it belongs, and a fade to silence at the end.
+TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
+  struct Case {
+    const char* name;
+    const char* keys;  // typed, or empty to send the signal
+    int signal;
+    bool atMenu;  // else while the title box still sounds
+  };
+  const Case cases[] = {
+      {"Ctrl-C during the title box", "\x03", SIGINT, false},
+      {"SIGTERM during the title box", "", SIGTERM, false},
+      {"Ctrl-C at the menu", "\x03", SIGINT, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string wav = directory() + "/recorded.wav";
+    PtySession s(NOOSELET, recording(wav));
+    if (c.atMenu) {
+      ASSERT_TRUE(atMenu(s)) << s.screenText();
+    } else {
+      // Some ticks are in the file, more are to come.
+      ASSERT_TRUE(s.waitFor([&] { return audio_test::readWav(wav).samples.size() > 4000; }));
+    }
+    if (*c.keys != '\0') {
+      s.type(c.keys);
+    } else {
+      s.signal(c.signal);
+    }
+    std::optional<int> status = s.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << *status;
+    expectGivenBack(s);
+
+    audio_test::WavContents contents = audio_test::readWav(wav);
+    EXPECT_EQ(contents.riff, "RIFF");
+    EXPECT_EQ(contents.data, "data");
+    EXPECT_EQ(contents.dataSize, contents.fileSize - 44);
+    EXPECT_EQ(contents.riffSize, contents.fileSize - 8);
+    const std::vector<std::int16_t>& samples = contents.samples;
+    ASSERT_GE(samples.size(), static_cast<std::size_t>(kRampSamples + 3 * kSamplesPerMs));
+    EXPECT_EQ(audio_test::segmentFault(samples, {kRampSamples, 3 * kSamplesPerMs, 1800}), "");
+    EXPECT_LT(std::abs(samples.back()), audio_test::kLevel / 4) << "the end fades out";
+  }
+}
+
+TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
+  PtySession s(NOOSELET, recording("/nonexistent/x.wav"));
+  std::optional<int> status = s.waitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_EQ(s.text(1, 1, 80).substr(0, 77),
+            "nooselet: cannot record the sound into /nonexistent/x.wav: No such file or di");
+  EXPECT_EQ(s.text(1, 3, 80), std::string(80, ' '));
+  EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+}
+
+}  // namespace
+}  // namespace e2e
