@@ -63,8 +63,10 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
     EXPECT_EQ(contents.dataSize, contents.fileSize - 44);
     EXPECT_EQ(contents.riffSize, contents.fileSize - 8);
     const std::vector<std::int16_t>& samples = contents.samples;
-    ASSERT_GE(samples.size(), static_cast<std::size_t>(kRampSamples + 3 * kSamplesPerMs));
-    EXPECT_EQ(audio_test::segmentFault(samples, {kRampSamples, 3 * kSamplesPerMs, 1800}), "");
+    // The first tick's first tone, cut to the fifth of its 3 ms that GALLOWS_SPEED leaves.
+    constexpr int kFirstTone = 3 * kSamplesPerMs / 5;
+    ASSERT_GE(samples.size(), static_cast<std::size_t>(kRampSamples + kFirstTone));
+    EXPECT_EQ(audio_test::segmentFault(samples, {kRampSamples, kFirstTone, 1800}), "");
     EXPECT_LT(std::abs(samples.back()), audio_test::kLevel / 4) << "the end fades out";
   }
 }
