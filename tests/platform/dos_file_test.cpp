@@ -128,7 +128,7 @@ TEST_F(DosFile, TellsAMissingFileFromOneThatCannotBeRead) {
   }
 }
 
-TEST_F(DosFile, AFileThatExistsButCannotBeOpenedIsUnreadable) {
+TEST_F(DosFile, TooManyOpenFilesIsNoMissingFile) {
   writeFile("WORDS.LST", "A\r\n");
   platform::DosTextReader reader;
   rlimit saved{};
@@ -138,11 +138,15 @@ TEST_F(DosFile, AFileThatExistsButCannotBeOpenedIsUnreadable) {
   setrlimit(RLIMIT_NOFILE, &none);
   platform::FileState tooManyFiles = reader.open("WORDS.LST");
   setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(tooManyFiles, platform::FileState::unreadable) << "too many open files";
+  EXPECT_EQ(tooManyFiles, platform::FileState::unreadable);
+}
 
+TEST_F(DosFile, NoReadPermissionIsNoMissingFile) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser reads a file without read permission";
+  writeFile("WORDS.LST", "A\r\n");
   chmod("WORDS.LST", 0200);
-  EXPECT_EQ(reader.open("WORDS.LST"), platform::FileState::unreadable) << "no read permission";
+  platform::DosTextReader reader;
+  EXPECT_EQ(reader.open("WORDS.LST"), platform::FileState::unreadable);
 }
 
 TEST_F(DosFile, SeesNulBytesLineByLine) {
