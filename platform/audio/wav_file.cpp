@@ -58,9 +58,12 @@ bool WavFile::create(const std::string& path) {
 void WavFile::writeHeader(std::uint32_t samples) {
   std::uint32_t dataBytes = seekable_ ? samples * 2 : kUnknownLength;
   std::uint32_t riffBytes = seekable_ ? kHeaderBytes - 8 + dataBytes : kUnknownLength;
-  std::array<unsigned char, kHeaderBytes> h{
-      'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0,   0,   0, 0, 0, 0,
-      0,   0,   0,   0,   0, 0, 0, 0, 0,   0,   0,   0,   0,   0,   'd', 'a', 't', 'a', 0, 0, 0, 0};
+  std::array<unsigned char, kHeaderBytes> h{};
+  auto tag = [&](std::size_t at, const char(&text)[5]) { std::copy_n(text, 4, &h[at]); };
+  tag(0, "RIFF");
+  tag(8, "WAVE");
+  tag(12, "fmt ");
+  tag(36, "data");
   put32(&h[4], riffBytes);
   put32(&h[16], 16);  // the size of the format block
   put16(&h[20], 1);   // PCM
