@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "nooselet_session.hpp"
@@ -80,6 +82,28 @@ TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
             "nooselet: cannot record the sound into /nonexistent/x.wav: No such file or di");
   EXPECT_EQ(s.text(1, 3, 80), std::string(80, ' '));
   EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+}
+
+// A pipe with no reader yet holds the program in its opening, which comes before the terminal is
+// made raw: ended there, it leaves the terminal as it was.
+TEST_F(NooseletRecording, WaitingForAPipesReaderLeavesTheTerminalAlone) {
+  const std::string fifo = directory() + "/sound.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  PtySession s(NOOSELET, recording(fifo));
+  const std::string wchan = "/proc/" + std::to_string(s.pid()) + "/wchan";
+  ASSERT_TRUE(s.waitFor([&] {
+    std::ifstream in(wchan);
+    std::string waitingIn;
+    in >> waitingIn;
+    return waitingIn == "wait_for_partner" || waitingIn.find("fifo") != std::string::npos;
+  }));
+  EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+  s.signal(SIGTERM);
+  std::optional<int> status = s.waitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+  EXPECT_EQ(s.screenText().find_first_not_of(" \n"), std::string::npos) << s.screenText();
 }
 
 }  // namespace
