@@ -1,6 +1,8 @@
 #include "kids/kids_main.hpp"
+#include "kids/usage.hpp"
 #include "platform/run.hpp"
 
 int main(int argc, char** argv) {
+  if (auto answered = platform::answerInfoRequest(argc, argv, kids::kUsage)) return *answered;
   return platform::runProgram(argc, argv, kids::kidsMain);
 }
