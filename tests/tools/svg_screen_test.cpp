@@ -19,6 +19,16 @@ void put(platform::Frame& frame, int column, int row, std::string_view cp437, At
   for (char c : cp437) frame.at(column++, row) = {static_cast<std::uint8_t>(c), attr};
 }
 
+// The text element of a run of one colour: each character on its cell, {x, character}.
+std::string textRun(int y, std::string_view fill,
+                    std::initializer_list<std::pair<int, std::string_view>> cells) {
+  std::string run = "<text y=\"" + std::to_string(y) + "\" fill=\"" + std::string(fill) + "\">";
+  for (const auto& [x, c] : cells) {
+    run += "<tspan x=\"" + std::to_string(x) + "\">" + std::string(c) + "</tspan>";
+  }
+  return run + "</text>";
+}
+
 bool holds(const std::string& svg, std::string_view part) {
   return svg.find(part) != std::string::npos;
 }
@@ -43,16 +53,17 @@ TEST(SvgScreen, DrawsCellsInTheirColoursWithTheTextEscaped) {
   EXPECT_TRUE(holds(svg, "<rect x=\"0\" y=\"0\" width=\"800\" height=\"500\" fill=\"#000000\"/>"));
   EXPECT_TRUE(holds(svg, "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" fill=\"#0000AA\"/>"))
       << svg;
-  EXPECT_TRUE(holds(svg, "<text x=\"0 10 20 30\" y=\"15\" fill=\"#FFFF55\">A&lt;&amp;&gt;</text>"))
+  EXPECT_TRUE(
+      holds(svg, textRun(15, "#FFFF55", {{0, "A"}, {10, "&lt;"}, {20, "&amp;"}, {30, "&gt;"}})))
       << svg;
   // Blinking text stands steady in its colour.
-  EXPECT_TRUE(holds(svg, "<text x=\"90 100 110 120\" y=\"15\" fill=\"#FF5555\">Hung</text>"));
+  EXPECT_TRUE(holds(svg, textRun(15, "#FF5555", {{90, "H"}, {100, "u"}, {110, "n"}, {120, "g"}})));
   EXPECT_FALSE(holds(svg, "animate"));
   // Blocks are solid shapes over their cells; box lines are text.
   EXPECT_TRUE(holds(svg, "<rect x=\"0\" y=\"20\" width=\"20\" height=\"20\" fill=\"#FFFFFF\"/>"))
       << svg;
-  EXPECT_TRUE(holds(svg, "<text x=\"40\" y=\"35\" fill=\"#FFFFFF\">\u2550</text>")) << svg;
-  EXPECT_TRUE(holds(svg, "<text x=\"0 10\" y=\"495\" fill=\"#AAAAAA\">ok</text>"));
+  EXPECT_TRUE(holds(svg, textRun(35, "#FFFFFF", {{40, "\u2550"}}))) << svg;
+  EXPECT_TRUE(holds(svg, textRun(495, "#AAAAAA", {{0, "o"}, {10, "k"}})));
 }
 
 TEST(SvgScreen, ShadesAreDrawnAtTheirDensityAndBlanksAreSkippedInARun) {
@@ -66,7 +77,7 @@ TEST(SvgScreen, ShadesAreDrawnAtTheirDensityAndBlanksAreSkippedInARun) {
       << svg;
   EXPECT_TRUE(holds(svg, "fill-opacity=\"0.5\""));
   EXPECT_TRUE(holds(svg, "fill-opacity=\"0.75\""));
-  EXPECT_TRUE(holds(svg, "<text x=\"0 20 40\" y=\"75\" fill=\"#FFFFFF\">CAT</text>")) << svg;
+  EXPECT_TRUE(holds(svg, textRun(75, "#FFFFFF", {{0, "C"}, {20, "A"}, {40, "T"}}))) << svg;
 }
 
 }  // namespace
