@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "platform/cp437.hpp"
@@ -39,32 +38,28 @@ std::string background(Attr a) {
                                                            : platform::backgroundOf(a)]);
 }
 
-// The part of its cell a block character fills (in cells), and how densely.
+// The block characters, drawn as the part of their cell they fill (in cells) at their density.
 struct Block {
+  std::uint8_t glyph;
   double x, y, width, height, opacity;
 };
 
-std::optional<Block> blockOf(std::uint8_t glyph) {
-  switch (glyph) {
-    case 0xDB:
-      return Block{0, 0, 1, 1, 1};  // full block
-    case 0xDC:
-      return Block{0, 0.5, 1, 0.5, 1};  // lower half
-    case 0xDF:
-      return Block{0, 0, 1, 0.5, 1};  // upper half
-    case 0xDD:
-      return Block{0, 0, 0.5, 1, 1};  // left half
-    case 0xDE:
-      return Block{0.5, 0, 0.5, 1, 1};  // right half
-    case 0xB0:
-      return Block{0, 0, 1, 1, 0.25};  // light shade
-    case 0xB1:
-      return Block{0, 0, 1, 1, 0.5};  // medium shade
-    case 0xB2:
-      return Block{0, 0, 1, 1, 0.75};  // dark shade
-    default:
-      return std::nullopt;
+constexpr Block kBlocks[] = {
+    {0xDB, 0, 0, 1, 1, 1},      // full block
+    {0xDC, 0, 0.5, 1, 0.5, 1},  // lower half
+    {0xDF, 0, 0, 1, 0.5, 1},    // upper half
+    {0xDD, 0, 0, 0.5, 1, 1},    // left half
+    {0xDE, 0.5, 0, 0.5, 1, 1},  // right half
+    {0xB0, 0, 0, 1, 1, 0.25},   // light shade
+    {0xB1, 0, 0, 1, 1, 0.5},    // medium shade
+    {0xB2, 0, 0, 1, 1, 0.75},   // dark shade
+};
+
+const Block* blockOf(std::uint8_t glyph) {
+  for (const Block& block : kBlocks) {
+    if (block.glyph == glyph) return &block;
   }
+  return nullptr;
 }
 
 bool blank(std::uint8_t glyph) {
@@ -73,7 +68,7 @@ bool blank(std::uint8_t glyph) {
 
 // Drawn as text: neither blank nor a block.
 bool lettered(std::uint8_t glyph) {
-  return !blank(glyph) && !blockOf(glyph);
+  return !blank(glyph) && blockOf(glyph) == nullptr;
 }
 
 void appendEscaped(std::string& out, char32_t c) {
@@ -126,15 +121,15 @@ void appendBlocks(std::string& out, const Frame& frame, int row) {
   int column = 1;
   while (column <= platform::kColumns) {
     const platform::Cell& cell = frame.at(column, row);
-    std::optional<Block> block = blockOf(cell.glyph);
+    const Block* block = blockOf(cell.glyph);
     int end = column + 1;
     if (block) {
-      while (end <= platform::kColumns && frame.at(end, row).glyph == cell.glyph &&
+      // Half blocks side by side are drawn one by one: each fills half of its own cell.
+      while (block->width == 1 && end <= platform::kColumns &&
+             frame.at(end, row).glyph == cell.glyph &&
              foreground(frame.at(end, row).attr) == foreground(cell.attr)) {
         ++end;
       }
-      // Half blocks side by side are drawn one by one.
-      if (block->width < 1) end = column + 1;
       appendRect(out, (column - 1 + block->x) * kCellWidth, (row - 1 + block->y) * kCellHeight,
                  (end - column) * block->width * kCellWidth, block->height * kCellHeight,
                  foreground(cell.attr), block->opacity);
