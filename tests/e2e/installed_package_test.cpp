@@ -107,7 +107,9 @@ TEST_F(InstalledPackage, HoldsTheGamesAndNooseletPlaysFromAnEmptyDirectory) {
   EXPECT_NE(fields.text.find("Depends: libc6"), std::string::npos) << fields.text;
 
   for (const std::string& program : programs()) {
-    EXPECT_TRUE(fs::is_regular_file(root / "usr/games" / program)) << program;
+    EXPECT_TRUE(fs::is_regular_file(root / "usr/games" / program))
+        << program << " (a build directory first configured before the games went to games/ "
+        << "keeps bin: cmake -DCMAKE_INSTALL_BINDIR=games)";
     EXPECT_TRUE(fs::is_regular_file(root / "usr/share/man/man6" / (program + ".6.gz"))) << program;
     EXPECT_TRUE(fs::is_regular_file(root / "usr/share/applications" / (program + ".desktop")))
         << program;
