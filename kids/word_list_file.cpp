@@ -28,9 +28,12 @@ std::string shownName(const std::string& name) {
 }
 
 // Where the list is looked for, in order: the current directory, as the program tells the
-// user; beside the program; where it is installed.
+// user; beside the program; the data directory of the tree it is installed in, found from the
+// program's own place so that the tree may be unpacked anywhere.
 bool openWordList(platform::DosTextReader& reader, std::string_view name) {
-  const std::string directories[] = {"", platform::programDirectory(), GALLOWS_DATA_DIR};
+  const std::string program = platform::programDirectory();
+  const std::string installed = program.empty() ? "" : program + GALLOWS_DATA_FROM_PROGRAM;
+  const std::string directories[] = {"", program, installed};
   return std::ranges::any_of(directories, [&](const std::string& dir) {
     return reader.open(name, dir) == platform::FileState::opened;
   });
