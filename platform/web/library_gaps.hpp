@@ -54,10 +54,11 @@ _LIBCPP_BEGIN_NAMESPACE_STD
 // Scientific form with `precision` digits after the point; the C library prints exact digits.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format,
                                 int precision) {
-  char text[512];
-  int length = std::snprintf(text, sizeof text, "%.*e", precision, value);
+  int length = std::snprintf(nullptr, 0, "%.*e", precision, value);
   if (length < 0 || length > last - first) return {last, errc::value_too_large};
-  return {std::copy(text, text + length, first), errc{}};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*e", precision, value);
+  return {std::copy(text.data(), text.data() + length, first), errc{}};
 }
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value,

@@ -10,8 +10,9 @@ void gallows_write(const char* data, std::size_t length);
 // Called by the keyboard: moves up to capacity bytes the terminal emulator sent into buffer.
 std::size_t gallows_take_input(std::uint8_t* buffer, std::size_t capacity);
 // Called by every wait: gives the browser its turn until input arrives or timeoutMs has passed
-// (a negative timeout waits for input only). The program's stack is kept meanwhile.
-void gallows_wait_input(double timeoutMs);
+// (a negative timeout waits for input only). The program's stack is kept meanwhile. forKey
+// tells the page that the program waits for a key rather than for time.
+void gallows_wait_input(double timeoutMs, bool forKey);
 // Called by the waits: saves the program's files to the browser's storage if they changed.
 void gallows_persist();
 // Called by the speaker: the audio clock in seconds, negative until the browser lets sound play.

@@ -10,9 +10,9 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(bytes, buffer);
     return bytes.length;
   },
-  gallows_wait_input: function (timeoutMs) {
+  gallows_wait_input: function (timeoutMs, forKey) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module.gallows.waitInput(timeoutMs, function () { wakeUp(); });
+      Module.gallows.waitInput(timeoutMs, !!forKey, function () { wakeUp(); });
     });
   },
   gallows_persist: function () {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,6 +17,8 @@ namespace platform {
 // The program entry in a web page: the page's terminal and speaker; the settings come from the
 // page's address, which the page puts into the environment.
 int runProgram(int argc, char** argv, void (*programMain)()) {
+  // The browser's file system starts with a mask that leaves new files unreadable to everyone.
+  umask(022);
   Settings settings = readSettings();
   web::WebTerminal terminal;
   web::WebSpeaker speaker(settings.sound != "off");

@@ -58,13 +58,13 @@ void WebTerminal::attend(KeyQueue& keys) {
   if (due && now() >= *due) decoder_.expire(now(), keys);
 }
 
-void WebTerminal::waitForInput(std::optional<Millis> until) {
+void WebTerminal::waitForInput(std::optional<Millis> until, bool forKey) {
   gallows_persist();
   if (last_ && tty::hasBlink(*last_)) {
     Millis change = tty::nextBlinkChange(now());
     until = until ? std::min(*until, change) : change;
   }
-  gallows_wait_input(until ? std::max(*until - now(), 0.0) : -1);
+  gallows_wait_input(until ? std::max(*until - now(), 0.0) : -1, forKey);
 }
 
 void WebTerminal::sleepUntil(Millis deadline, KeyQueue& keys) {
@@ -72,7 +72,7 @@ void WebTerminal::sleepUntil(Millis deadline, KeyQueue& keys) {
     attend(keys);
     if (now() >= deadline) return;
     std::optional<Millis> due = decoder_.deadline();
-    waitForInput(due ? std::min(*due, deadline) : deadline);
+    waitForInput(due ? std::min(*due, deadline) : deadline, false);
   }
 }
 
@@ -80,7 +80,7 @@ void WebTerminal::waitForKey(KeyQueue& keys) {
   for (;;) {
     attend(keys);
     if (!keys.empty()) return;
-    waitForInput(decoder_.deadline());
+    waitForInput(decoder_.deadline(), true);
   }
 }
 

@@ -29,7 +29,7 @@ class WebTerminal final : public Device {
  private:
   void paint();
   void attend(KeyQueue& keys);
-  void waitForInput(std::optional<Millis> until);
+  void waitForInput(std::optional<Millis> until, bool forKey);
 
   tty::Renderer renderer_;
   tty::KeyDecoder decoder_;

@@ -62,9 +62,15 @@
     if (waiting) waiting();
   });
 
-  function waitInput(timeoutMs, wakeUp) {
+  // Whether the program waits for a key: a test types only then, as a screen empties the
+  // keyboard before it waits.
+  window.gallowsWaitingForKey = false;
+
+  function waitInput(timeoutMs, forKey, wakeUp) {
     let timer = null;
+    window.gallowsWaitingForKey = forKey;
     const resume = () => {
+      window.gallowsWaitingForKey = false;
       waiting = null;
       if (timer !== null) clearTimeout(timer);
       wakeUp();
