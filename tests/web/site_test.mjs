@@ -157,10 +157,30 @@ test('nooselet: the menu in its colours, a word to the rescue, a Top Ten that ou
   await page.close();
 });
 
-test('gallowsfest: the menu and the roster screens', { skip: !existsSync(path.join(site, 'gallowsfest.html')) && 'gallowsfest is not built' }, async () => {
+const gallowsfestBuilt = existsSync(path.join(site, 'gallowsfest.html'));
+
+test('gallowsfest: the menu in its colours, then the roster screens to the confirmation', { skip: !gallowsfestBuilt && 'gallowsfest is not built' }, async () => {
   const { page, errors } = await openGame('gallowsfest', 'speed=0&seed=1993&sound=off');
-  const screen = await waitForScreen(page, (s) => s.some((r) => r.includes('Press Choice')), 'the options menu');
-  assert.ok(screen.some((r) => r.includes('Gallowsfest')), screen.join('\n'));
+  const has = (row, text) => (s) => s[row - 1].includes(text);
+  await waitForScreen(page, has(20, 'Press Choice  <1-6>'), 'the options menu');
+  assert.deepEqual(await colours(page, 28, 4), { fg: '#55ff55', bg: '#0000aa' });
+
+  await page.keyboard.type('1');
+  await waitForScreen(page, has(6, 'Enter total number of players'), 'the count of players');
+  await page.keyboard.type('2');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, has(6, 'Enter name of person who is going to enter the mystery word'),
+    'the word-giver');
+  await page.keyboard.type('Ann');
+  await page.keyboard.press('Enter');
+  for (const [number, name] of [[1, 'Bob'], [2, 'Cy']]) {
+    await waitForScreen(page, has(6, `Please Enter Name of Player Number ${number}`), `player ${number}`);
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+  }
+  const screen = await waitForScreen(page, has(7, 'Is this correct?'), 'the confirmation');
+  assert.ok(screen[1].includes('A: Ann is going to enter the mystery words'), screen.join('\n'));
+  assert.ok(at(screen, 28, 4, 'B: Bob') && at(screen, 28, 5, 'C: Cy'), screen.join('\n'));
   assert.deepEqual(errors, []);
   await page.close();
 });
