@@ -1,12 +1,12 @@
 // The static site in headless Chromium: each game's page as a player meets it.
 // Run: node --test tests/web/site_test.mjs with GALLOWS_SITE set to the built site folder.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, existsSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
+import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
 
 const root = new URL('../../', import.meta.url).pathname;
 const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
@@ -34,23 +34,25 @@ before(async () => {
   browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`],
+      `--user-data-dir=${profile}`
+    ],
   });
 });
 
 after(async () => {
   if (browser) await browser.close();
   if (server) server.kill();
-  if (profile) rmSync(profile, { recursive: true, force: true });
+  if (profile) rmSync(profile, {recursive: true, force: true});
 });
 
 // The 25 rows the terminal emulator shows.
 async function rows(page) {
   return page.evaluate(() => {
     const buffer = window.gallowsTerminal.buffer.active;
-    return Array.from({ length: 25 }, (_, y) => buffer.getLine(y).translateToString());
+    return Array.from({length: 25}, (_, y) => buffer.getLine(y).translateToString());
   });
 }
 
@@ -84,11 +86,11 @@ const atMenu = (screen) => screen[18].includes('Press Choice <A-I>');
 
 async function openGame(program, query) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 640 });
+  await page.setViewport({width: 1024, height: 640});
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${origin}/${program}.html?${query}`);
-  return { page, errors };
+  return {page, errors};
 }
 
 // The word on the play screen: its letters so far ('' where not found yet), from the marks row.
@@ -103,84 +105,116 @@ function shownWord(screen) {
 
 // The next letter to try: the commonest among the listed words that still fit what is shown.
 function nextGuess(words, shown, tried) {
-  const fits = words.filter((w) => w.length === shown.length &&
-    [...w].every((c, i) => (shown[i] ? c === shown[i] : !tried.has(c))));
+  const fits = words.filter(
+      (w) => w.length === shown.length &&
+          [...w].every((c, i) => (shown[i] ? c === shown[i] : !tried.has(c))));
   const counts = new Map();
-  for (const w of fits) for (const c of new Set(w)) if (!tried.has(c)) counts.set(c, (counts.get(c) || 0) + 1);
+  for (const w of fits)
+    for (const c of new Set(w))
+      if (!tried.has(c)) counts.set(c, (counts.get(c) || 0) + 1);
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1))[0][0];
 }
 
-test('nooselet: the menu in its colours, a word to the rescue, a Top Ten that outlives a reload', async () => {
-  const words = readFileSync(path.join(root, 'data/NOOSELET.LST'), 'latin1')
-    .split(/\r?\n/).map((w) => w.trim().toUpperCase()).filter((w) => /^[A-Z]+$/.test(w));
-  const started = Date.now();
-  const { page, errors } = await openGame('nooselet', 'speed=0&seed=1993&sound=off');
-  let screen = await waitForScreen(page, atMenu, 'the options menu');
-  console.log(`# page load to drawn menu: ${Date.now() - started} ms`);
-  assert.ok(at(screen, 25, 5, 'Nooselet Options Menu'));
-  assert.deepEqual(await colours(page, 25, 5), { fg: '#55ff55', bg: '#0000aa' });
-  assert.deepEqual(await colours(page, 18, 8), { fg: '#ffff55', bg: '#0000aa' }); // <A>
-  assert.deepEqual(await colours(page, 19, 8), { fg: '#55ffff', bg: '#0000aa' });
-  assert.deepEqual(await colours(page, 11, 4), { fg: '#ffffff', bg: '#0000aa' }); // the frame
+test(
+    'nooselet: the menu in its colours, a word to the rescue, a Top Ten that outlives a reload',
+    async () => {
+      const words = readFileSync(path.join(root, 'data/NOOSELET.LST'), 'latin1')
+                        .split(/\r?\n/)
+                        .map((w) => w.trim().toUpperCase())
+                        .filter((w) => /^[A-Z]+$/.test(w));
+      const started = Date.now();
+      const {page, errors} = await openGame('nooselet', 'speed=0&seed=1993&sound=off');
+      let screen = await waitForScreen(page, atMenu, 'the options menu');
+      console.log(`# page load to drawn menu: ${Date.now() - started} ms`);
+      assert.ok(at(screen, 25, 5, 'Nooselet Options Menu'));
+      assert.deepEqual(await colours(page, 25, 5), {fg: '#55ff55', bg: '#0000aa'});
+      assert.deepEqual(await colours(page, 18, 8), {fg: '#ffff55', bg: '#0000aa'});  // <A>
+      assert.deepEqual(await colours(page, 19, 8), {fg: '#55ffff', bg: '#0000aa'});
+      assert.deepEqual(await colours(page, 11, 4), {fg: '#ffffff', bg: '#0000aa'});  // the frame
 
-  await page.keyboard.type('a');
-  await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
-  await page.keyboard.type('Zoe');
-  await page.keyboard.press('Enter');
-  screen = await waitForScreen(page, (s) => s[1].startsWith('    Word number 1, Zoe'), 'word 1');
+      await page.keyboard.type('a');
+      await waitForScreen(
+          page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
+      await page.keyboard.type('Zoe');
+      await page.keyboard.press('Enter');
+      screen =
+          await waitForScreen(page, (s) => s[1].startsWith('    Word number 1, Zoe'), 'word 1');
 
-  const tried = new Set();
-  while (!screen[17].includes('Correct, Zoe')) {
-    assert.ok(!screen[17].includes('hung'), `hung:\n${screen.join('\n')}`);
-    const letter = nextGuess(words, shownWord(screen), tried);
-    tried.add(letter);
-    await page.keyboard.type(letter.toLowerCase());
-    screen = await waitForScreen(page, (s) => s[17].includes('Correct, Zoe') ||
-      s[17].includes('hung') || s[19].includes(letter) || s.some((r) => r.substr(68, 1) === letter),
-    `the answer to ${letter}`);
-  }
-  await waitForScreen(page, (s) => at(s, 25, 23, 'Press Choice  <W>ord - - <M>enu'), 'the choice');
-  await page.keyboard.type('m');
-  await waitForScreen(page, (s) => s[6].startsWith('Press <ANY KEY> for Top Ten'), 'the results');
-  await page.keyboard.type(' ');
-  screen = await waitForScreen(page, (s) => at(s, 24, 19, 'Press <ANY KEY> for Options Menu'),
-    'the Top Ten');
-  assert.match(screen[5], /1 words with 100% is Zoe\.+ on /);
-  await page.waitForFunction(() => window.gallowsFiles.saves > 0 && !window.gallowsFiles.pending);
-  assert.deepEqual(errors, []);
+      const tried = new Set();
+      while (!screen[17].includes('Correct, Zoe')) {
+        assert.ok(!screen[17].includes('hung'), `hung:\n${screen.join('\n')}`);
+        const letter = nextGuess(words, shownWord(screen), tried);
+        tried.add(letter);
+        await page.keyboard.type(letter.toLowerCase());
+        screen = await waitForScreen(
+            page,
+            (s) => s[17].includes('Correct, Zoe') || s[17].includes('hung') ||
+                s[19].includes(letter) || s.some((r) => r.substr(68, 1) === letter),
+            `the answer to ${letter}`);
+      }
+      await waitForScreen(
+          page, (s) => at(s, 25, 23, 'Press Choice  <W>ord - - <M>enu'), 'the choice');
+      await page.keyboard.type('m');
+      await waitForScreen(
+          page, (s) => s[6].startsWith('Press <ANY KEY> for Top Ten'), 'the results');
+      await page.keyboard.type(' ');
+      screen = await waitForScreen(
+          page, (s) => at(s, 24, 19, 'Press <ANY KEY> for Options Menu'), 'the Top Ten');
+      assert.match(screen[5], /1 words with 100% is Zoe\.+ on /);
+      await page.waitForFunction(
+          () => window.gallowsFiles.saves > 0 && !window.gallowsFiles.pending);
+      assert.deepEqual(errors, []);
 
-  await page.reload();
-  await waitForScreen(page, atMenu, 'the options menu after the reload');
-  await page.keyboard.type('e');
-  screen = await waitForScreen(page, (s) => at(s, 27, 2, 'Nooselet Top Ten'), 'the saved Top Ten');
-  assert.match(screen[5], /1 words with 100% is Zoe\.+ on /);
-  await page.close();
-});
+      await page.reload();
+      await waitForScreen(page, atMenu, 'the options menu after the reload');
+      await page.keyboard.type('e');
+      screen =
+          await waitForScreen(page, (s) => at(s, 27, 2, 'Nooselet Top Ten'), 'the saved Top Ten');
+      assert.match(screen[5], /1 words with 100% is Zoe\.+ on /);
+
+      // The warning before the erasure blinks: shown and hidden in turn while the program waits.
+      await page.keyboard.type(' ');
+      await waitForScreen(page, atMenu, 'the options menu after the Top Ten');
+      await page.keyboard.type('f');
+      await waitForScreen(page, (s) => s[3].includes('WARNING'), 'the warning');
+      const seen = new Set();
+      for (const limit = Date.now() + 1500; Date.now() < limit && seen.size < 2;) {
+        seen.add((await rows(page))[3].includes('WARNING') ? 'shown' : 'hidden');
+        await new Promise((resolve) => setTimeout(resolve, 40));
+      }
+      assert.deepEqual([...seen].sort(), ['hidden', 'shown']);
+      await page.close();
+    });
 
 const gallowsfestBuilt = existsSync(path.join(site, 'gallowsfest.html'));
 
-test('gallowsfest: the menu in its colours, then the roster screens to the confirmation', { skip: !gallowsfestBuilt && 'gallowsfest is not built' }, async () => {
-  const { page, errors } = await openGame('gallowsfest', 'speed=0&seed=1993&sound=off');
-  const has = (row, text) => (s) => s[row - 1].includes(text);
-  await waitForScreen(page, has(20, 'Press Choice  <1-6>'), 'the options menu');
-  assert.deepEqual(await colours(page, 28, 4), { fg: '#55ff55', bg: '#0000aa' });
+test(
+    'gallowsfest: the menu in its colours, then the roster screens to the confirmation',
+    {skip: !gallowsfestBuilt && 'gallowsfest is not built'}, async () => {
+      const {page, errors} = await openGame('gallowsfest', 'speed=0&seed=1993&sound=off');
+      const has = (row, text) => (s) => s[row - 1].includes(text);
+      await waitForScreen(page, has(20, 'Press Choice  <1-6>'), 'the options menu');
+      assert.deepEqual(await colours(page, 28, 4), {fg: '#55ff55', bg: '#0000aa'});
 
-  await page.keyboard.type('1');
-  await waitForScreen(page, has(6, 'Enter total number of players'), 'the count of players');
-  await page.keyboard.type('2');
-  await page.keyboard.press('Enter');
-  await waitForScreen(page, has(6, 'Enter name of person who is going to enter the mystery word'),
-    'the word-giver');
-  await page.keyboard.type('Ann');
-  await page.keyboard.press('Enter');
-  for (const [number, name] of [[1, 'Bob'], [2, 'Cy']]) {
-    await waitForScreen(page, has(6, `Please Enter Name of Player Number ${number}`), `player ${number}`);
-    await page.keyboard.type(name);
-    await page.keyboard.press('Enter');
-  }
-  const screen = await waitForScreen(page, has(7, 'Is this correct?'), 'the confirmation');
-  assert.ok(screen[1].includes('A: Ann is going to enter the mystery words'), screen.join('\n'));
-  assert.ok(at(screen, 28, 4, 'B: Bob') && at(screen, 28, 5, 'C: Cy'), screen.join('\n'));
-  assert.deepEqual(errors, []);
-  await page.close();
-});
+      await page.keyboard.type('1');
+      await waitForScreen(page, has(6, 'Enter total number of players'), 'the count of players');
+      await page.keyboard.type('2');
+      await page.keyboard.press('Enter');
+      await waitForScreen(
+          page, has(6, 'Enter name of person who is going to enter the mystery word'),
+          'the word-giver');
+      await page.keyboard.type('Ann');
+      await page.keyboard.press('Enter');
+      for (const [number, name] of [[1, 'Bob'], [2, 'Cy']]) {
+        await waitForScreen(
+            page, has(6, `Please Enter Name of Player Number ${number}`), `player ${number}`);
+        await page.keyboard.type(name);
+        await page.keyboard.press('Enter');
+      }
+      const screen = await waitForScreen(page, has(7, 'Is this correct?'), 'the confirmation');
+      assert.ok(
+          screen[1].includes('A: Ann is going to enter the mystery words'), screen.join('\n'));
+      assert.ok(at(screen, 28, 4, 'B: Bob') && at(screen, 28, 5, 'C: Cy'), screen.join('\n'));
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
