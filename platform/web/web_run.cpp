@@ -36,6 +36,9 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     exitCode = 70;
+  } catch (...) {
+    std::fprintf(stderr, "stopped by an unexpected error\n");
+    exitCode = 70;
   }
   terminal.finish(pc.screen);
   gallows_ended(exitCode);

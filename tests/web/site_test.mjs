@@ -183,6 +183,16 @@ test(
         await new Promise((resolve) => setTimeout(resolve, 40));
       }
       assert.deepEqual([...seen].sort(), ['hidden', 'shown']);
+
+      // Leaving: the farewell stays on the page, which offers to play again.
+      await page.keyboard.press('Escape');
+      await waitForScreen(page, atMenu, 'the options menu after the warning');
+      await page.keyboard.type('i');
+      await page.waitForFunction(() => window.gallowsExitCode !== undefined);
+      assert.equal(await page.evaluate(() => window.gallowsExitCode), 0);
+      assert.ok(await page.$eval('#ended', (note) => !note.hidden));
+      assert.ok(
+          (await rows(page)).some((row) => row.includes('I hope you have enjoyed the program')));
       await page.close();
     });
 
