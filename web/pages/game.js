@@ -128,6 +128,7 @@ function note(kind, at, hz, until, from, to) {
 // Files: the program's directory lives in IndexedDB. Changes are saved at the program's next
 // wait, in one transaction; the count of saves lets a test know when they are done.
 const home = '/home/web_user/' + program;
+const programDirectory = '/game/';
 let savedState = '';
 let saving = false;
 const files = {
@@ -163,6 +164,11 @@ function persist() {
   });
 }
 
+// The program finds the files it carries beside itself, as it does when installed.
+function placeProgram() {
+  FS.symlink(programDirectory + program, '/proc/self/exe');
+}
+
 function openFiles() {
   FS.mkdir(home);
   FS.mount(IDBFS, {}, home);
@@ -184,7 +190,7 @@ function applySettings() {
 
 window.Module = {
   thisProgram: program,
-  preRun: [openFiles, applySettings],
+  preRun: [placeProgram, openFiles, applySettings],
   gallows: {
     write: (bytes) => term.write(bytes),
     takeInput,
