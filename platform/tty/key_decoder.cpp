@@ -196,10 +196,11 @@ Parsed parse(std::span<const std::uint8_t> seq, FormText& text) {
   std::uint8_t final = seq.back();
   bool rxvtArrow = final >= 'a' && final <= 'd';
   if (seq[1] == 'O') {
-    std::array<int, 3> modifier{};
-    if (seq.size() > 3)
-      applyModifier(parametersOf(seq.subspan(2, seq.size() - 3), modifier) == 1 ? modifier[0] : 1,
-                    key);
+    if (seq.size() > 3) {
+      std::array<int, 3> numbers{};
+      parametersOf(seq.subspan(2, seq.size() - 3), numbers);
+      applyModifier(numbers[0], key);
+    }
     key.ctrl |= rxvtArrow;
     put('O');
     put(rxvtArrow ? static_cast<std::uint8_t>(final - 'a' + 'A') : final);

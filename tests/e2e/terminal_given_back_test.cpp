@@ -109,5 +109,23 @@ TEST(TerminalGivenBack, ClosedTerminalWithHangUpIgnoredEndsTheProgram) {
   }
 }
 
+// An invalid setting is refused with one line before the terminal is touched.
+TEST(TerminalGivenBack, AnInvalidSettingIsNeverTaken) {
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    PtySession s(program.path, usual({{"GALLOWS_SPEED", "0x10"}}));
+    std::optional<int> status = s.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
+    EXPECT_EQ(
+        s.text(1, 1, 80).rfind(
+            std::string(program.name) + ": GALLOWS_SPEED=0x10 is invalid: a decimal number", 0),
+        0u)
+        << s.screenText();
+    EXPECT_EQ(s.text(1, 2, 80), std::string(80, ' '));
+    EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+  }
+}
+
 }  // namespace
 }  // namespace e2e
