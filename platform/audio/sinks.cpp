@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/background_speaker.hpp"
 #include "platform/audio/live_speaker.hpp"
 #include "platform/audio/wav_speaker.hpp"
 
@@ -27,7 +28,8 @@ std::unique_ptr<Speaker> openSpeaker(std::string_view setting) {
   if (setting.starts_with(kWav)) {
     return orSilence(WavSpeaker::create(std::string(setting.substr(kWav.size()))));
   }
-  return orSilence(openLiveSpeaker());
+  return std::make_unique<BackgroundSpeaker>(
+      []() -> std::unique_ptr<Speaker> { return openLiveSpeaker(); });
 }
 
 }  // namespace platform::audio

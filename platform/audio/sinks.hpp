@@ -6,8 +6,9 @@
 
 namespace platform::audio {
 
-// The speaker a run asks for: "off", "wav:FILE", or empty for the live audio device. A device
-// that cannot be opened gives a silent speaker; the waits keep the pace.
+// The speaker a run asks for: "off", "wav:FILE", or empty for the live audio device, which opens
+// in the background. A device or audio library that cannot be opened gives silence; the waits
+// keep the pace.
 std::unique_ptr<Speaker> openSpeaker(std::string_view setting);
 
 }  // namespace platform::audio
