@@ -1,7 +1,8 @@
 // Start-up of nooselet in a pseudo-terminal against a minimal curses program drawing the same
 // menu: from exec to the first byte of output and to the whole menu on the screen (read back
-// through libvterm), and the peak memory once the menu is up. Nooselet runs with no waits, with
-// sound off and with the live device (opened in the background; silent where there is none).
+// through libvterm), the CPU time spent up to it, and the peak memory once the menu is up. Nooselet
+// runs with no waits, with sound off and with the live device (opened in the background; silent
+// where there is none).
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,8 +39,23 @@ struct Program {
 
 struct Run {
   double firstByteMs = -1, menuMs = -1;
+  double cpuMs = -1;  // on a CPU up to the whole menu, all threads: unmoved by a busy machine
   long peakKb = -1;
 };
+
+// Milliseconds all the process's threads have spent on a CPU.
+double cpuMilliseconds(pid_t pid) {
+  long long total = 0;
+  std::error_code error;
+  std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    long long ns = 0;
+    stat >> ns;
+    total += ns;
+  }
+  return static_cast<double>(total) / 1e6;
+}
 
 long peakKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -109,6 +126,7 @@ Run runOnce(const Program& program) {
     vterm_input_write(vt, buffer, static_cast<std::size_t>(n));
     if (run.menuMs < 0 && menuShown(screen)) {
       run.menuMs = msSince(start);
+      run.cpuMs = cpuMilliseconds(pid);
       settleUntil = Clock::now() + std::chrono::milliseconds(kSettleMs);
     }
   }
@@ -126,17 +144,19 @@ double median(std::vector<double> values) {
 }
 
 struct Figures {
-  double firstByte, menu, menuMin, peakMb;
+  double firstByte, menu, menuMin, cpu, peakMb;
 };
 
 Figures figuresOf(const std::vector<Run>& runs) {
-  std::vector<double> first, menu, peak;
+  std::vector<double> first, menu, cpu, peak;
   for (const Run& r : runs) {
     first.push_back(r.firstByteMs);
     menu.push_back(r.menuMs);
+    cpu.push_back(r.cpuMs);
     peak.push_back(static_cast<double>(r.peakKb) / 1024);
   }
-  return {median(first), median(menu), *std::min_element(menu.begin(), menu.end()), median(peak)};
+  return {median(first), median(menu), *std::min_element(menu.begin(), menu.end()), median(cpu),
+          median(peak)};
 }
 
 }  // namespace
@@ -175,13 +195,15 @@ int main() {
   }
   Figures curses = figuresOf(runs[0]);
   std::printf("%d runs each; medians (menu also its fastest)\n", kRounds);
-  std::printf("%-22s %12s %16s %14s\n", "", "first byte", "whole menu", "peak memory");
+  std::printf("%-22s %12s %16s %14s %14s\n", "", "first byte", "whole menu", "CPU to menu",
+              "peak memory");
   for (int p = 0; p < kPrograms; ++p) {
     Figures f = figuresOf(runs[p]);
-    std::printf("%-22s %9.2f ms %7.2f (%5.2f) ms %9.2f MB", programs[p].name, f.firstByte, f.menu,
-                f.menuMin, f.peakMb);
+    std::printf("%-22s %9.2f ms %7.2f (%5.2f) ms %11.2f ms %11.2f MB", programs[p].name,
+                f.firstByte, f.menu, f.menuMin, f.cpu, f.peakMb);
     if (p > 0) {
-      std::printf("   x%.2f time, x%.2f memory", f.menu / curses.menu, f.peakMb / curses.peakMb);
+      std::printf("   x%.2f time, x%.2f CPU, x%.2f memory", f.menu / curses.menu,
+                  f.cpu / curses.cpu, f.peakMb / curses.peakMb);
     }
     std::printf("\n");
   }
