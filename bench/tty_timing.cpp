@@ -1,8 +1,10 @@
 // Wall time of each program's title box and farewell in a real pseudo-terminal against the sum
-// of their waits, and the CPU time it uses while it sits at the menu.
+// of their waits, the CPU time it uses while it sits at the menu, and what nooselet does once
+// its terminal is closed when it was started with hang-ups ignored (as under nohup).
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,7 +75,7 @@ long long cpuNanoseconds(pid_t pid) {
 
 class Program {
  public:
-  explicit Program(const char* program) {
+  explicit Program(const char* program, const char* speed = "1", bool hangUpIgnored = false) {
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
@@ -81,8 +83,9 @@ class Program {
     if (pid_ == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LANG", "C.UTF-8", 1);
-      setenv("GALLOWS_SPEED", "1", 1);
+      setenv("GALLOWS_SPEED", speed, 1);
       setenv("GALLOWS_SOUND", "off", 1);
+      if (hangUpIgnored) signal(SIGHUP, SIG_IGN);
       execl(program, program, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -102,6 +105,14 @@ class Program {
       }
     }
   }
+  // Reads whatever output is already waiting, so that the next read is of what comes after.
+  void drain() {
+    pollfd fd{master_, POLLIN, 0};
+    char buffer[65536];
+    while (poll(&fd, 1, 0) > 0 && read(master_, buffer, sizeof buffer) > 0) {
+    }
+    seen_.clear();
+  }
   void type(const char* bytes) {
     (void)!write(master_, bytes, std::char_traits<char>::length(bytes));
   }
@@ -113,12 +124,47 @@ class Program {
     return status;
   }
   pid_t pid() const { return pid_; }
+  // Closes the terminal's far side, as when its window is closed.
+  void hangUp() {
+    close(master_);
+    master_ = -1;
+  }
 
  private:
   int master_ = -1;
   pid_t pid_ = -1;
   std::string seen_;
 };
+
+struct AfterHangUp {
+  double endedAfterMs;  // negative: still running at the end of the watch
+  double cpuMs;
+};
+
+// Watches the program for ten seconds after its terminal is closed: when it ends, and the CPU
+// time it uses meanwhile.
+AfterHangUp watchHangUp() {
+  constexpr double kWatchMs = 10000;
+  Program nooselet(NOOSELET, "0", true);
+  if (!nooselet.readUntil("Options")) return {-1, -1};
+  long long cpuBefore = cpuNanoseconds(nooselet.pid());
+  auto closed = Clock::now();
+  nooselet.hangUp();
+  while (msSince(closed) < kWatchMs) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(nooselet.pid(), &status, WNOHANG, &usage) == nooselet.pid()) {
+      double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+      return {msSince(closed), cpu - cpuBefore / 1e6};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  AfterHangUp running{-1, (cpuNanoseconds(nooselet.pid()) - cpuBefore) / 1e6};
+  kill(nooselet.pid(), SIGKILL);
+  waitpid(nooselet.pid(), nullptr, 0);
+  return running;
+}
 
 }  // namespace
 
@@ -136,6 +182,9 @@ int main() {
     std::this_thread::sleep_for(std::chrono::seconds(10));
     long long cpuAtMenu = cpuNanoseconds(program.pid()) - cpuBefore;
 
+    // The farewell is timed from its own first byte: a lone Escape that asks for it is told from
+    // a key sequence only after the decoder's wait.
+    program.drain();
     program.type(subject.leave);
     program.readUntil("");
     auto farewellStart = Clock::now();
@@ -149,6 +198,14 @@ int main() {
     std::printf("  farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", farewell,
                 expected.farewell, farewell - expected.farewell);
     std::printf("  CPU time at the menu for 10 s: %.3f ms\n", cpuAtMenu / 1e6);
+  }
+  AfterHangUp hangUp = watchHangUp();
+  if (hangUp.endedAfterMs >= 0) {
+    std::printf("terminal closed, hang-ups ignored: ended after %.1f ms, %.3f ms CPU till then\n",
+                hangUp.endedAfterMs, hangUp.cpuMs);
+  } else {
+    std::printf("terminal closed, hang-ups ignored: still running after 10 s, %.1f ms CPU\n",
+                hangUp.cpuMs);
   }
   return 0;
 }

@@ -9,7 +9,9 @@ namespace kids {
 namespace {
 
 std::string twoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
+  std::string text(value < 10 ? 1 : 0, '0');
+  text += std::to_string(value);
+  return text;
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ std::string scientificText(double value) {
   std::string digits = text[0] + std::string(text.substr(2, kSignificantDigits - 1));
   bool roundUp = text[kSignificantDigits + 1] >= '5';
   if (roundUp && !incremented(digits)) {
-    digits = "1" + std::string(kSignificantDigits - 1, '0');
+    digits.assign(kSignificantDigits, '0');
+    digits[0] = '1';
     ++exponent;
   }
   if (exponent < kMinExponent) return scientificText(0);
@@ -102,7 +103,8 @@ std::string scientificText(double value) {
   out += digits.substr(1);
   out += exponent < 0 ? "E-" : "E+";
   int magnitude = std::abs(exponent);
-  out += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+  if (magnitude < 10) out += '0';
+  out += std::to_string(magnitude);
   return out;
 }
 

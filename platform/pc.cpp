@@ -12,6 +12,10 @@ namespace {
 // A timeline further behind the clock than this was stopped (the program was suspended), so it
 // starts again from now instead of rushing to catch up.
 constexpr Millis kCatchUpLimit = 250;
+// With no waits (GALLOWS_SPEED=0), frames closer together than this are not seen by anyone: a
+// wait of no time presents only when the last present is older, so that the screens before the
+// first one that waits do not hold it up.
+constexpr Millis kUnseenFrameMs = 16;
 
 void scrollWindowUp() {
   const Window& w = pc.window;
@@ -24,6 +28,7 @@ void scrollWindowUp() {
 
 void present() {
   pc.device->present(pc.screen);
+  pc.presentedAt = pc.device->now();
 }
 
 }  // namespace
@@ -138,10 +143,11 @@ std::uint8_t readKey() {
 }
 
 void delay(int ms) {
-  present();
+  Millis wait = std::max(ms, 0) * pc.speed;
   Millis clock = pc.device->now();
+  if (wait > 0 || !pc.presentedAt || clock - *pc.presentedAt >= kUnseenFrameMs) present();
   if (clock - pc.timeline > kCatchUpLimit) pc.timeline = clock;
-  pc.timeline += std::max(ms, 0) * pc.speed;
+  pc.timeline += wait;
   pc.device->sleepUntil(pc.timeline, pc.keys);
 }
 

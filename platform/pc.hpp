@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ struct PcState {
   Window window{};
   Attr attr = kTerminalColours;
   KeyQueue keys{};
-  Millis timeline = 0;  // where the program stands on the device clock
-  double speed = 1.0;   // multiplies every wait
+  Millis timeline = 0;                // where the program stands on the device clock
+  double speed = 1.0;                 // multiplies every wait
+  std::optional<Millis> presentedAt;  // device clock of the last present
   Random random{};
   Device* device = nullptr;
   Speaker* speaker = nullptr;
@@ -63,7 +65,8 @@ void setCursorLines(int start, int end);
 bool keyPressed();
 std::uint8_t readKey();  // presents the screen, then waits for a key code
 
-// Timer: waits ms on an absolute timeline, so a run of short waits does not drift.
+// Timer: presents the screen, then waits ms on an absolute timeline, so a run of short waits does
+// not drift. With no waits (speed 0) it presents only every so often.
 void delay(int ms);
 
 // Speaker: a tone sounds until changed or stopped.

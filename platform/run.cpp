@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,13 @@ std::string nameOf(int argc, char** argv) {
 }  // namespace
 
 int runProgram(int argc, char** argv, void (*programMain)()) {
-  Settings settings = readSettings();
   std::string refusal;
+  std::optional<Settings> read = readSettings(refusal);
+  if (!read) {
+    std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), refusal.c_str());
+    return 2;
+  }
+  const Settings& settings = *read;
   // Before the terminal is taken: a sound file that cannot be made is refused on a line of its
   // own, and a pipe that waits for its reader does not hold the terminal raw.
   std::unique_ptr<Speaker> speaker = audio::openSpeaker(settings.sound, refusal);

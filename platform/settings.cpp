@@ -1,33 +1,81 @@
 #include "platform/settings.hpp"
 
-#include <cmath>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
-const char* variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? value : nullptr;
+constexpr double kMaxSpeed = 100;
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Digits, with a fraction after a point if any: no sign, exponent, hexadecimal or blanks.
+std::optional<double> decimal(std::string_view text) {
+  std::size_t point = text.find('.');
+  if (!allDigits(text.substr(0, point))) return std::nullopt;
+  if (point != std::string_view::npos && !allDigits(text.substr(point + 1))) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+std::optional<std::uint32_t> whole(std::string_view text) {
+  // Eleven digits or more cannot fit; fewer cannot overflow the conversion.
+  if (!allDigits(text) || text.size() > 10) return std::nullopt;
+  unsigned long long value = std::strtoull(std::string(text).c_str(), nullptr, 10);
+  if (value > UINT32_MAX) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
+// The value as the message shows it: a control byte could act on the terminal, so it is a '?'.
+std::string shown(std::string_view value) {
+  std::string out(value);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return out;
+}
+
+std::string refusalOf(const char* name, std::string_view value, const char* allowed) {
+  return std::string(name) + "=" + shown(value) + " is invalid: " + allowed;
 }
 
 }  // namespace
 
-Settings readSettings() {
+std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup) {
+  auto variable = [&](const char* name) -> std::optional<std::string_view> {
+    const char* value = lookup(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return value;
+  };
   Settings s;
-  if (const char* v = variable("GALLOWS_SPEED")) {
-    char* end = nullptr;
-    double speed = std::strtod(v, &end);
-    if (*end == '\0' && std::isfinite(speed) && speed >= 0 && speed <= 100) s.speed = speed;
+  if (auto v = variable("GALLOWS_SPEED")) {
+    std::optional<double> speed = decimal(*v);
+    if (!speed || *speed > kMaxSpeed) {
+      refusal = refusalOf("GALLOWS_SPEED", *v, "a decimal number from 0 to 100");
+      return std::nullopt;
+    }
+    s.speed = *speed;
   }
-  if (const char* v = variable("GALLOWS_SEED")) {
-    char* end = nullptr;
-    unsigned long long seed = std::strtoull(v, &end, 10);
-    if (*end == '\0') s.seed = static_cast<std::uint32_t>(seed);
+  if (auto v = variable("GALLOWS_SEED")) {
+    std::optional<std::uint32_t> seed = whole(*v);
+    if (!seed) {
+      refusal = refusalOf("GALLOWS_SEED", *v, "a whole decimal number from 0 to 4294967295");
+      return std::nullopt;
+    }
+    s.seed = *seed;
   }
-  if (const char* v = variable("GALLOWS_SOUND")) s.sound = v;
+  if (auto v = variable("GALLOWS_SOUND")) {
+    constexpr std::string_view kWav = "wav:";
+    bool wav = v->starts_with(kWav) && v->size() > kWav.size();
+    if (*v != "off" && !wav) {
+      refusal = refusalOf("GALLOWS_SOUND", *v, "off, wav:FILE, or unset for the audio device");
+      return std::nullopt;
+    }
+    s.sound = *v;
+  }
   return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +14,14 @@ struct Settings {
   std::string sound;                  // GALLOWS_SOUND: "off", "wav:FILE", or empty for the device
 };
 
-// Reads the GALLOWS_ variables; a value that does not parse keeps the default.
-Settings readSettings();
+// A variable's value, or null when it is not set.
+using Lookup = std::function<const char*(const char*)>;
+
+// Called by the program entry before the terminal is taken: reads the GALLOWS_ variables (an
+// empty one counts as unset). A value that is not allowed gives nothing and a one-line refusal
+// naming the variable, the value and what is allowed.
+std::optional<Settings> readSettings(
+    std::string& refusal,
+    const Lookup& lookup = [](const char* name) { return std::getenv(name); });
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/audio/live_speaker.hpp"
 
-#include <portaudio.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <span>
 #include <thread>
 
+#include "platform/audio/portaudio_library.hpp"
 #include "platform/audio/spsc_ring.hpp"
 #include "platform/audio/stderr_mute.hpp"
 #include "platform/audio/timeline_map.hpp"
@@ -68,6 +67,7 @@ class PortAudioSpeaker final : public LiveSpeaker {
 
   // First in, last out: the libraries may print for as long as they are loaded and running.
   StderrMute mute_;
+  const PortAudioLibrary* pa_ = nullptr;
   bool initialised_ = false;
   PaStream* stream_ = nullptr;
   double outputLatencyMs_ = 0;
@@ -81,28 +81,30 @@ class PortAudioSpeaker final : public LiveSpeaker {
 };
 
 bool PortAudioSpeaker::start() {
+  pa_ = portAudio();
+  if (pa_ == nullptr) return false;
   quietAudioLibraries();
-  if (Pa_Initialize() != paNoError) return false;
+  if (pa_->initialize() != paNoError) return false;
   initialised_ = true;
-  PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-  const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
+  PaDeviceIndex device = pa_->defaultOutputDevice();
+  const PaDeviceInfo* info = device == paNoDevice ? nullptr : pa_->deviceInfo(device);
   if (info == nullptr) return false;
   PaStreamParameters output{};
   output.device = device;
   output.channelCount = 1;
   output.sampleFormat = paInt16;
   output.suggestedLatency = info->defaultLowOutputLatency;
-  if (Pa_OpenStream(&stream_, nullptr, &output, kSampleRate, kFramesPerBuffer, paClipOff, &callback,
-                    playback_.get()) != paNoError) {
+  if (pa_->openStream(&stream_, nullptr, &output, kSampleRate, kFramesPerBuffer, paClipOff,
+                      &callback, playback_.get()) != paNoError) {
     stream_ = nullptr;
     return false;
   }
-  if (Pa_StartStream(stream_) != paNoError) {
-    Pa_CloseStream(stream_);
+  if (pa_->startStream(stream_) != paNoError) {
+    pa_->closeStream(stream_);
     stream_ = nullptr;
     return false;
   }
-  const PaStreamInfo* stream = Pa_GetStreamInfo(stream_);
+  const PaStreamInfo* stream = pa_->streamInfo(stream_);
   outputLatencyMs_ = stream != nullptr ? stream->outputLatency * 1000 : 0;
   margin_ = std::llround(std::max(kLatencyMs - outputLatencyMs_, kMinMarginMs) * kSamplesPerMs);
   return true;
@@ -113,8 +115,8 @@ PortAudioSpeaker::~PortAudioSpeaker() {
     playback_.release();  // the abandoned stream may still call back into it
     return;
   }
-  if (stream_ != nullptr) Pa_CloseStream(stream_);
-  if (initialised_) Pa_Terminate();
+  if (stream_ != nullptr) pa_->closeStream(stream_);
+  if (initialised_) pa_->terminate();
 }
 
 // Plays what was stamped up to now and stops: a tone still sounding ends at once. False when the
@@ -128,7 +130,7 @@ bool PortAudioSpeaker::drain() {
     if (monotonicMillis() > limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  Pa_StopStream(stream_);
+  pa_->stopStream(stream_);
   return true;
 }
 

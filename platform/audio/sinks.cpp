@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/audio/background_speaker.hpp"
 #include "platform/audio/live_speaker.hpp"
 #include "platform/audio/wav_speaker.hpp"
 
@@ -16,11 +17,6 @@ class Silence final : public Speaker {
   void tone(Millis, int) override {}
 };
 
-std::unique_ptr<Speaker> orSilence(std::unique_ptr<Speaker> speaker) {
-  if (speaker) return speaker;
-  return std::make_unique<Silence>();
-}
-
 }  // namespace
 
 std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refusal) {
@@ -32,7 +28,8 @@ std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refu
     if (!recorder) refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
     return recorder;
   }
-  return orSilence(openLiveSpeaker());
+  return std::make_unique<BackgroundSpeaker>(
+      []() -> std::unique_ptr<Speaker> { return openLiveSpeaker(); });
 }
 
 }  // namespace platform::audio

@@ -7,9 +7,9 @@
 
 namespace platform::audio {
 
-// The speaker a run asks for: "off", "wav:FILE", or empty for the live audio device. A device
-// that cannot be opened gives a silent speaker; the waits keep the pace. A WAV file that cannot
-// be created gives null, with the reason in a line.
+// The speaker a run asks for: "off", "wav:FILE", or empty for the live audio device, which opens
+// in the background. A device or audio library that cannot be opened gives silence; the waits
+// keep the pace. A WAV file that cannot be created gives null, with the reason in a line.
 std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refusal);
 
 }  // namespace platform::audio

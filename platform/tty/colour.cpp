@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::array<int, 6> kCubeLevels{0, 95, 135, 175, 215, 255};
 
-Rgb xterm256(int index) {
+constexpr Rgb xterm256(int index) {
   if (index >= 232) {
     auto level = static_cast<std::uint8_t>(8 + 10 * (index - 232));
     return {level, level, level};
@@ -17,10 +17,25 @@ Rgb xterm256(int index) {
           static_cast<std::uint8_t>(kCubeLevels[i % 6])};
 }
 
-int distance(Rgb a, Rgb b) {
+constexpr int distance(Rgb a, Rgb b) {
   int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
   return dr * dr + dg * dg + db * db;
 }
+
+constexpr int nearest(Rgb colour) {
+  int best = 16;
+  for (int i = 17; i < 256; ++i) {
+    if (distance(xterm256(i), colour) < distance(xterm256(best), colour)) best = i;
+  }
+  return best;
+}
+
+// Worked out once, by the compiler: the search is the larger part of a start-up's work otherwise.
+constexpr std::array<int, 16> kXtermOfVga = [] {
+  std::array<int, 16> nearestOf{};
+  for (int c = 0; c < 16; ++c) nearestOf[c] = nearest(kVgaPalette[c]);
+  return nearestOf;
+}();
 
 // ANSI numbers the colours red-first, the PC blue-first.
 constexpr std::array<int, 8> kAnsiOfPc{0, 4, 2, 6, 1, 5, 3, 7};
@@ -32,7 +47,7 @@ std::string colourParameter(int colour, bool background, ColourDepth depth) {
       return (background ? "48;2;" : "38;2;") + std::to_string(rgb.r) + ';' +
              std::to_string(rgb.g) + ';' + std::to_string(rgb.b);
     case ColourDepth::xterm256:
-      return (background ? "48;5;" : "38;5;") + std::to_string(nearestXterm256(rgb));
+      return (background ? "48;5;" : "38;5;") + std::to_string(kXtermOfVga[colour]);
     case ColourDepth::ansi16:
       if (background) return std::to_string(40 + kAnsiOfPc[colour & 7]);
       return std::to_string((colour >= 8 ? 90 : 30) + kAnsiOfPc[colour & 7]);
@@ -45,11 +60,7 @@ std::string colourParameter(int colour, bool background, ColourDepth depth) {
 }  // namespace
 
 int nearestXterm256(Rgb colour) {
-  int best = 16;
-  for (int i = 17; i < 256; ++i) {
-    if (distance(xterm256(i), colour) < distance(xterm256(best), colour)) best = i;
-  }
-  return best;
+  return nearest(colour);
 }
 
 std::string sgrOf(Attr attr, ColourDepth depth) {

@@ -1,6 +1,7 @@
 #include "platform/tty/key_decoder.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "platform/cp437.hpp"
@@ -11,39 +12,82 @@ namespace {
 
 constexpr std::uint8_t kEsc = 27;
 
-// A key that arrives as a sequence: the bytes after ESC in their plain form (see formOf), and
-// the scan code the key reports after its 0.
-struct Form {
-  std::string_view bytes;
-  std::uint8_t scan;
+// What a key gives, as the PC's BIOS gives it: an ASCII code, an extended key (0 and its second
+// code), or nothing.
+using Code = int;
+constexpr Code kNothing = -1;
+constexpr Code ext(int second) {
+  return 0x100 | second;
+}
+
+// The columns of a key's codes, chosen as the BIOS does: Alt over Ctrl over Shift.
+enum Column { kNormal, kShift, kCtrl, kAlt };
+
+// A key: the forms its bytes take after ESC, with any modifier taken out (see parse; a printable
+// or control character stands for itself, after ESC for Alt or in a CSI u report), and its codes
+// alone and with Shift, Ctrl and Alt.
+struct Key {
+  std::array<std::string_view, 4> forms;
+  std::array<Code, 4> codes;
 };
 
 // clang-format off
-constexpr Form kForms[] = {
-    // Cursor keys: xterm's CSI and SS3 forms, rxvt's shifted (ESC [ a) and control (ESC O a).
-    {"[A", 72}, {"OA", 72}, {"[a", 72}, {"Oa", 72},      // Up
-    {"[B", 80}, {"OB", 80}, {"[b", 80}, {"Ob", 80},      // Down
-    {"[D", 75}, {"OD", 75}, {"[d", 75}, {"Od", 75},      // Left
-    {"[C", 77}, {"OC", 77}, {"[c", 77}, {"Oc", 77},      // Right
-    {"[H", 71}, {"OH", 71}, {"[1~", 71}, {"[7~", 71},    // Home
-    {"[F", 79}, {"OF", 79}, {"[4~", 79}, {"[8~", 79},    // End
-    {"[5~", 73}, {"[6~", 81}, {"[2~", 82}, {"[3~", 83},  // PgUp PgDn Ins Del
-    // F1-F4: SS3, xterm's form with a modifier (ESC [ 1 ; 2 P), VT220, the Linux console.
-    {"OP", 59}, {"[P", 59}, {"[11~", 59}, {"[[A", 59},
-    {"OQ", 60}, {"[Q", 60}, {"[12~", 60}, {"[[B", 60},
-    {"OR", 61}, {"[R", 61}, {"[13~", 61}, {"[[C", 61},
-    {"OS", 62}, {"[S", 62}, {"[14~", 62}, {"[[D", 62},
-    {"[15~", 63}, {"[[E", 63},                                              // F5
-    {"[17~", 64}, {"[18~", 65}, {"[19~", 66}, {"[20~", 67}, {"[21~", 68},  // F6-F10
-    {"[23~", 133}, {"[24~", 134},                                           // F11 F12
-    // Alt and a letter or digit: ESC and the key, letters in lower case.
-    {"q", 16}, {"w", 17}, {"e", 18}, {"r", 19}, {"t", 20},
-    {"y", 21}, {"u", 22}, {"i", 23}, {"o", 24}, {"p", 25},
-    {"a", 30}, {"s", 31}, {"d", 32}, {"f", 33}, {"g", 34},
-    {"h", 35}, {"j", 36}, {"k", 37}, {"l", 38},
-    {"z", 44}, {"x", 45}, {"c", 46}, {"v", 47}, {"b", 48}, {"n", 49}, {"m", 50},
-    {"1", 120}, {"2", 121}, {"3", 122}, {"4", 123}, {"5", 124},
-    {"6", 125}, {"7", 126}, {"8", 127}, {"9", 128}, {"0", 129},
+constexpr Key kKeys[] = {
+    // Cursor block: xterm's CSI and SS3 forms, VT220's numbered ones.
+    {{"[A", "OA"},         {ext(72), ext(72), ext(141), ext(152)}},  // Up
+    {{"[B", "OB"},         {ext(80), ext(80), ext(145), ext(154)}},  // Down
+    {{"[D", "OD"},         {ext(75), ext(75), ext(115), ext(155)}},  // Left
+    {{"[C", "OC"},         {ext(77), ext(77), ext(116), ext(157)}},  // Right
+    {{"[H", "OH", "[1~", "[7~"}, {ext(71), ext(71), ext(119), ext(151)}},  // Home
+    {{"[F", "OF", "[4~", "[8~"}, {ext(79), ext(79), ext(117), ext(159)}},  // End
+    {{"[5~"},              {ext(73), ext(73), ext(132), ext(153)}},  // PgUp
+    {{"[6~"},              {ext(81), ext(81), ext(118), ext(161)}},  // PgDn
+    {{"[2~"},              {ext(82), ext(82), ext(146), ext(162)}},  // Ins
+    {{"[3~"},              {ext(83), ext(83), ext(147), ext(163)}},  // Del
+    // F1-F12: SS3, xterm's form with a modifier (ESC [ 1 ; 2 P), VT220, the Linux console.
+    {{"OP", "[P", "[11~", "[[A"}, {ext(59), ext(84), ext(94), ext(104)}},
+    {{"OQ", "[Q", "[12~", "[[B"}, {ext(60), ext(85), ext(95), ext(105)}},
+    {{"OR", "[R", "[13~", "[[C"}, {ext(61), ext(86), ext(96), ext(106)}},
+    {{"OS", "[S", "[14~", "[[D"}, {ext(62), ext(87), ext(97), ext(107)}},
+    {{"[15~", "[[E"},      {ext(63), ext(88), ext(98), ext(108)}},
+    {{"[17~"},             {ext(64), ext(89), ext(99), ext(109)}},
+    {{"[18~"},             {ext(65), ext(90), ext(100), ext(110)}},
+    {{"[19~"},             {ext(66), ext(91), ext(101), ext(111)}},
+    {{"[20~"},             {ext(67), ext(92), ext(102), ext(112)}},
+    {{"[21~"},             {ext(68), ext(93), ext(103), ext(113)}},
+    {{"[23~"},             {ext(133), ext(135), ext(137), ext(139)}},
+    {{"[24~"},             {ext(134), ext(136), ext(138), ext(140)}},
+    // Backspace (DEL or BS), Tab, Enter (CR, or LF as Ctrl+Enter sends it).
+    {{"\x7f", "\b"},       {8, 8, 127, ext(14)}},
+    {{"\t"},               {9, ext(15), ext(148), ext(165)}},
+    {{"\r", "\n"},         {13, 13, 10, ext(28)}},
+    // Letters: Ctrl gives the control code, Alt the key's scan code.
+    {{"q", "Q"}, {'q', 'Q', 17, ext(16)}}, {{"w", "W"}, {'w', 'W', 23, ext(17)}},
+    {{"e", "E"}, {'e', 'E', 5, ext(18)}},  {{"r", "R"}, {'r', 'R', 18, ext(19)}},
+    {{"t", "T"}, {'t', 'T', 20, ext(20)}}, {{"y", "Y"}, {'y', 'Y', 25, ext(21)}},
+    {{"u", "U"}, {'u', 'U', 21, ext(22)}}, {{"i", "I"}, {'i', 'I', 9, ext(23)}},
+    {{"o", "O"}, {'o', 'O', 15, ext(24)}}, {{"p", "P"}, {'p', 'P', 16, ext(25)}},
+    {{"a", "A"}, {'a', 'A', 1, ext(30)}},  {{"s", "S"}, {'s', 'S', 19, ext(31)}},
+    {{"d", "D"}, {'d', 'D', 4, ext(32)}},  {{"f", "F"}, {'f', 'F', 6, ext(33)}},
+    {{"g", "G"}, {'g', 'G', 7, ext(34)}},  {{"h", "H"}, {'h', 'H', 8, ext(35)}},
+    {{"j", "J"}, {'j', 'J', 10, ext(36)}}, {{"k", "K"}, {'k', 'K', 11, ext(37)}},
+    {{"l", "L"}, {'l', 'L', 12, ext(38)}},
+    {{"z", "Z"}, {'z', 'Z', 26, ext(44)}}, {{"x", "X"}, {'x', 'X', 24, ext(45)}},
+    {{"c", "C"}, {'c', 'C', 3, ext(46)}},  {{"v", "V"}, {'v', 'V', 22, ext(47)}},
+    {{"b", "B"}, {'b', 'B', 2, ext(48)}},  {{"n", "N"}, {'n', 'N', 14, ext(49)}},
+    {{"m", "M"}, {'m', 'M', 13, ext(50)}},
+    // Digits and punctuation of the US layout, shifted forms beside them.
+    {{"1", "!"}, {'1', '!', kNothing, ext(120)}}, {{"2", "@"}, {'2', '@', ext(3), ext(121)}},
+    {{"3", "#"}, {'3', '#', kNothing, ext(122)}}, {{"4", "$"}, {'4', '$', kNothing, ext(123)}},
+    {{"5", "%"}, {'5', '%', kNothing, ext(124)}}, {{"6", "^"}, {'6', '^', 30, ext(125)}},
+    {{"7", "&"}, {'7', '&', kNothing, ext(126)}}, {{"8", "*"}, {'8', '*', kNothing, ext(127)}},
+    {{"9", "("}, {'9', '(', kNothing, ext(128)}}, {{"0", ")"}, {'0', ')', kNothing, ext(129)}},
+    {{"-", "_"}, {'-', '_', 31, ext(130)}},       {{"=", "+"}, {'=', '+', kNothing, ext(131)}},
+    {{"[", "{"}, {'[', '{', 27, ext(26)}},        {{"]", "}"}, {']', '}', 29, ext(27)}},
+    {{";", ":"}, {';', ':', kNothing, ext(39)}},  {{"'", "\""}, {'\'', '"', kNothing, ext(40)}},
+    {{"`", "~"}, {'`', '~', kNothing, ext(41)}},  {{"\\", "|"}, {'\\', '|', 28, ext(43)}},
+    {{",", "<"}, {',', '<', kNothing, ext(51)}},  {{".", ">"}, {'.', '>', kNothing, ext(52)}},
+    {{"/", "?"}, {'/', '?', kNothing, ext(53)}},
 };
 // clang-format on
 
@@ -67,11 +111,16 @@ bool isMouse(std::span<const std::uint8_t> seq) {
 }
 
 // `seq` starts with ESC. CSI and SS3 run to their first byte 0x40-0x7E; rxvt's ESC [ n $ ends
-// at the $; the Linux console's ESC [ [ takes one letter more; ESC and any other printable byte
-// is an Alt key. A control or non-ASCII byte cannot belong to a sequence.
+// at the $; the Linux console's ESC [ [ takes one letter more; ESC and any other printable byte,
+// Backspace, Tab or Enter is an Alt key. Any other control or non-ASCII byte cannot belong to a
+// sequence.
 Step stepOf(std::span<const std::uint8_t> seq, std::uint8_t byte) {
   std::size_t n = seq.size();
   if (isMouse(seq)) return n + 1 == kMouseLength ? Step::kCompletes : Step::kExtends;
+  // Alt with Backspace, Tab or Enter.
+  if (n == 1 && (byte == 8 || byte == 9 || byte == 10 || byte == 13 || byte == 127)) {
+    return Step::kCompletes;
+  }
   if (!isPrintable(byte)) return Step::kInterrupts;
   if (n == 1) return byte == '[' || byte == 'O' ? Step::kExtends : Step::kCompletes;
   if (n == 2 && seq[1] == '[' && (byte == '[' || byte == 'M')) return Step::kExtends;
@@ -84,42 +133,134 @@ Step stepOf(std::span<const std::uint8_t> seq, std::uint8_t byte) {
 // Room for a form: never longer than the sequence it comes from.
 using FormText = std::array<char, 32>;
 
-// The plain form of a whole sequence, without its ESC and any modifier: an Alt key in lower
-// case; a CSI as its first parameter and final byte (what follows a ';' is a modifier, and a
-// first parameter 1 before it only holds its place); rxvt's modifier finals $ ^ @ as ~; an SS3
-// as its final byte alone. A mouse report has no form.
-std::string_view formOf(std::span<const std::uint8_t> seq, FormText& text) {
-  std::size_t n = 0;
-  auto put = [&](std::uint8_t b) { text[n++] = static_cast<char>(b); };
-  if (isMouse(seq)) return {};
-  if (seq.size() == 2) {
-    bool upper = seq[1] >= 'A' && seq[1] <= 'Z';
-    put(upper ? static_cast<std::uint8_t>(seq[1] - 'A' + 'a') : seq[1]);
-  } else if (seq[1] == 'O') {
-    put('O');
-    put(seq.back());
-  } else if (seq[2] == '[') {
-    for (std::uint8_t b : seq.subspan(1)) put(b);
-  } else {
-    auto params = seq.subspan(2, seq.size() - 3);
-    auto first = params.subspan(0, std::find(params.begin(), params.end(), ';') - params.begin());
-    std::uint8_t final = seq.back();
-    bool modified = first.size() < params.size();
-    if (!first.empty() && (final == '$' || final == '^' || final == '@')) final = '~';
-    if (modified && final != '~' && first.size() == 1 && first[0] == '1') first = {};
-    put('[');
-    for (std::uint8_t b : first) put(b);
-    put(final);
-  }
-  return {text.data(), n};
+// A whole sequence read as a key's form and the modifier keys held with it.
+struct Parsed {
+  std::string_view form;
+  int shift = 0, alt = 0, ctrl = 0;
+};
+
+// xterm's modifier parameter is 1 plus a mask: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta (taken as Alt).
+void applyModifier(int parameter, Parsed& key) {
+  int mask = std::max(parameter - 1, 0);
+  key.shift = mask & 1;
+  key.alt = (mask & 2) != 0 || (mask & 8) != 0;
+  key.ctrl = (mask & 4) != 0;
 }
 
-void pushForm(std::span<const std::uint8_t> seq, KeyQueue& keys) {
+// The numbers of a CSI's first three parameters, and how many there are; an empty one is 0, and
+// what follows a ':' within one (kitty's alternate keys) is left out.
+int parametersOf(std::span<const std::uint8_t> params, std::array<int, 3>& numbers) {
+  int count = 0;
+  int value = 0;
+  bool sub = false;
+  for (std::uint8_t b : params) {
+    if (b == ';') {
+      if (count < 2) numbers[count++] = value;
+      value = 0;
+      sub = false;
+    } else if (b == ':') {
+      sub = true;
+    } else if (isDigit(b) && !sub) {
+      value = std::min(value * 10 + (b - '0'), 0xFFFF);
+    }
+  }
+  numbers[count] = value;
+  return count + 1;
+}
+
+// Reads a whole sequence, without its ESC:
+// - ESC and one character is that character with Alt;
+// - SS3 is its final byte, a number before it its modifier; rxvt's control-arrows ESC O a-d are the
+// arrows with Ctrl;
+// - the Linux console's ESC [ [ A-E are as they stand;
+// - a CSI is its first parameter and final byte, the second parameter its modifier (a first
+//   parameter 1 only holds its place before a letter); rxvt's finals $ ^ @ are ~ with Shift, Ctrl
+//   and Ctrl+Shift, its ESC [ a-d the arrows with Shift, ESC [ Z is Shift+Tab; a key reported by
+//   its character (CSI code ; modifier u, or xterm's CSI 27 ; modifier ; code ~) is that
+//   character.
+// A mouse report has no form.
+Parsed parse(std::span<const std::uint8_t> seq, FormText& text) {
+  Parsed key;
+  std::size_t n = 0;
+  auto put = [&](std::uint8_t b) { text[n++] = static_cast<char>(b); };
+  auto done = [&] {
+    key.form = {text.data(), n};
+    return key;
+  };
+  if (isMouse(seq)) return key;
+  if (seq.size() == 2) {
+    key.alt = 1;
+    put(seq[1]);
+    return done();
+  }
+  std::uint8_t final = seq.back();
+  bool rxvtArrow = final >= 'a' && final <= 'd';
+  if (seq[1] == 'O') {
+    if (seq.size() > 3) {
+      std::array<int, 3> numbers{};
+      parametersOf(seq.subspan(2, seq.size() - 3), numbers);
+      applyModifier(numbers[0], key);
+    }
+    key.ctrl |= rxvtArrow;
+    put('O');
+    put(rxvtArrow ? static_cast<std::uint8_t>(final - 'a' + 'A') : final);
+    return done();
+  }
+  if (seq[2] == '[') {
+    for (std::uint8_t b : seq.subspan(1)) put(b);
+    return done();
+  }
+  std::array<int, 3> numbers{};
+  auto params = seq.subspan(2, seq.size() - 3);
+  int count = parametersOf(params, numbers);
+  if (count >= 2) applyModifier(numbers[1], key);
+  bool byCharacter =
+      (final == 'u' && count <= 2) || (final == '~' && count == 3 && numbers[0] == 27);
+  if (byCharacter) {
+    int character = final == 'u' ? numbers[0] : numbers[2];
+    if (character > 0 && character < 0x80) put(static_cast<std::uint8_t>(character));
+    return done();
+  }
+  if (final == 'Z') {
+    key.shift = 1;
+    put('\t');
+    return done();
+  }
+  if (rxvtArrow) {
+    key.shift = 1;
+    final = static_cast<std::uint8_t>(final - 'a' + 'A');
+  }
+  auto first = params.subspan(0, std::find(params.begin(), params.end(), ';') - params.begin());
+  if (!first.empty() && (final == '$' || final == '^' || final == '@')) {
+    key.shift = final != '^';
+    key.ctrl = final != '$';
+    final = '~';
+  }
+  if (count >= 2 && final != '~' && first.size() == 1 && first[0] == '1') first = {};
+  put('[');
+  for (std::uint8_t b : first) put(b);
+  put(final);
+  return done();
+}
+
+Code codeOf(const Parsed& key) {
+  auto found = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const Key& k) {
+    return std::find(k.forms.begin(), k.forms.end(), key.form) != k.forms.end();
+  });
+  if (key.form.empty() || found == std::end(kKeys)) return kNothing;
+  Column column = key.alt ? kAlt : key.ctrl ? kCtrl : key.shift ? kShift : kNormal;
+  return found->codes[column];
+}
+
+void pushKey(std::span<const std::uint8_t> seq, KeyQueue& keys) {
   FormText text;
-  std::string_view form = formOf(seq, text);
-  auto found = std::find_if(std::begin(kForms), std::end(kForms),
-                            [&](const Form& f) { return f.bytes == form; });
-  if (found != std::end(kForms)) keys.push(std::array<std::uint8_t, 2>{0, found->scan});
+  Code code = codeOf(parse(seq, text));
+  if (code == kNothing) return;
+  if (code & 0x100) {
+    keys.push(std::array<std::uint8_t, 2>{0, static_cast<std::uint8_t>(code & 0xFF)});
+  } else {
+    keys.pushCode(static_cast<std::uint8_t>(code));
+  }
 }
 
 // The smallest character each UTF-8 length may carry; anything below is an overlong form.
@@ -164,16 +305,17 @@ void KeyDecoder::take(std::uint8_t byte, Millis at, KeyQueue& keys) {
       return;
     case Step::kCompletes:
       sequence_[length_++] = byte;
-      pushForm(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
+      pushKey(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
       length_ = 0;
       return;
   }
 }
 
-// ESC alone is Escape; ESC O alone is Alt+O; any other unfinished sequence is dropped.
+// ESC alone is Escape; ESC O or ESC [ alone is Alt+O or Alt+[; any other unfinished sequence is
+// dropped.
 void KeyDecoder::settle(KeyQueue& keys) {
   if (length_ == 1) keys.pushCode(kEsc);
-  if (length_ == 2) pushForm(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
+  if (length_ == 2) pushKey(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
   length_ = 0;
 }
 

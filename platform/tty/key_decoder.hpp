@@ -11,7 +11,8 @@
 namespace platform::tty {
 
 // Turns the bytes a terminal sends into DOS key codes: printable ASCII as is, UTF-8 to CP437,
-// Enter 13, Backspace 8, a lone Escape 27, cursor and function keys as 0 and their scan code.
+// Enter 13, Backspace 8, a lone Escape 27, cursor and function keys as 0 and their scan code, and
+// each of them with Shift, Ctrl or Alt as the PC's BIOS gives it (Alt+N 0,49, Ctrl+Home 0,119).
 // Pure: bytes and their arrival time in, codes out. A sequence it does not know is dropped whole.
 class KeyDecoder {
  public:

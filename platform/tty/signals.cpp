@@ -12,8 +12,16 @@ namespace platform::tty::signals {
 
 namespace {
 
-constexpr int kAll[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kSignalCount = sizeof(kAll) / sizeof(kAll[0]);
+// Every signal whose default action ends the process, then those that suspend, resume and resize
+// it. The real-time signals also end it by default; they are taken at run time (SIGRTMIN is not a
+// constant).
+constexpr int kFixed[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGBUS,
+                          SIGFPE,  SIGILL,    SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,   SIGXCPU,
+                          SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGTRAP, SIGSTKFLT, SIGIO,
+                          SIGPWR,  SIGTSTP,   SIGCONT, SIGWINCH};
+constexpr int kFixedCount = sizeof(kFixed) / sizeof(kFixed[0]);
+constexpr int kMaxRealTime = 64;
+constexpr int kMaxSignals = kFixedCount + kMaxRealTime;
 
 // Everything a handler touches, set up before any handler is installed.
 struct State {
@@ -22,8 +30,10 @@ struct State {
   char bytes[256]{};
   std::size_t length = 0;
   int pipe[2] = {-1, -1};
-  struct sigaction previous[kSignalCount] {};
-  bool taken[kSignalCount]{};
+  int signals[kMaxSignals]{};
+  int count = 0;
+  struct sigaction previous[kMaxSignals] {};
+  bool taken[kMaxSignals]{};
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
   volatile std::sig_atomic_t raw = 0;  // the raw modes are set and the restore bytes not written
@@ -31,6 +41,9 @@ struct State {
 };
 
 State state;
+
+// A handler may have to run when the stack itself has overflowed.
+alignas(16) char alternateStack[64 * 1024];
 
 void writeAll(int fd, const char* data, std::size_t length) {
   while (length > 0) {
@@ -52,7 +65,7 @@ void handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(signal, &action, nullptr);
 }
 
@@ -68,10 +81,12 @@ void giveBack() {
   tcsetattr(state.in, TCSANOW, &state.modes.saved);
 }
 
+// Ends the process as the signal itself would, so that its exit status and any core dump stay
+// true; a fault re-raises itself from the faulting instruction once the handler returns.
 void onEnd(int signal) {
   giveBack();
   handle(signal, SIG_DFL);
-  // Delivered with its default action as soon as this handler returns.
+  // Held back while this handler runs, delivered with its default action as it returns.
   raise(signal);
 }
 
@@ -115,10 +130,18 @@ void (*handlerOf(int signal))(int) {
   return onEnd;
 }
 
+void listSignals() {
+  state.count = 0;
+  for (int s : kFixed) state.signals[state.count++] = s;
+  for (int s = SIGRTMIN; s <= SIGRTMAX && state.count < kMaxSignals; ++s) {
+    state.signals[state.count++] = s;
+  }
+}
+
 sigset_t allSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (int s : kAll) sigaddset(&set, s);
+  for (int i = 0; i < state.count; ++i) sigaddset(&set, state.signals[i]);
   return set;
 }
 
@@ -131,10 +154,15 @@ void install(int inputFd, int outputFd, const Modes& modes, std::string_view res
   state.length = std::min(restoreBytes.size(), sizeof(state.bytes));
   std::copy_n(restoreBytes.data(), state.length, state.bytes);
   if (pipe2(state.pipe, O_CLOEXEC | O_NONBLOCK) != 0) state.pipe[0] = state.pipe[1] = -1;
-  for (int i = 0; i < kSignalCount; ++i) {
-    sigaction(kAll[i], nullptr, &state.previous[i]);
+  stack_t stack{};
+  stack.ss_sp = alternateStack;
+  stack.ss_size = sizeof alternateStack;
+  sigaltstack(&stack, nullptr);
+  listSignals();
+  for (int i = 0; i < state.count; ++i) {
+    sigaction(state.signals[i], nullptr, &state.previous[i]);
     state.taken[i] = state.previous[i].sa_handler != SIG_IGN;
-    if (state.taken[i]) handle(kAll[i], handlerOf(kAll[i]));
+    if (state.taken[i]) handle(state.signals[i], handlerOf(state.signals[i]));
   }
   state.installed = true;
   // Input typed before the program started belongs to the shell.
@@ -151,8 +179,8 @@ void release(std::string_view lastBytes) {
     writeAll(state.out, lastBytes.data(), lastBytes.size());
     tcsetattr(state.in, TCSADRAIN, &state.modes.saved);
   }
-  for (int i = 0; i < kSignalCount; ++i) {
-    if (state.taken[i]) sigaction(kAll[i], &state.previous[i], nullptr);
+  for (int i = 0; i < state.count; ++i) {
+    if (state.taken[i]) sigaction(state.signals[i], &state.previous[i], nullptr);
     state.taken[i] = false;
   }
   for (int& fd : state.pipe) {

@@ -5,9 +5,10 @@
 
 namespace platform::tty::signals {
 
-// Takes over the signals that end, suspend or resize the program. Ctrl-C, SIGTERM, SIGHUP and
-// SIGQUIT give the terminal back (the bytes, then the saved modes) and end the program by the
-// signal's own action; Ctrl-Z gives it back, stops, and on resuming sets the raw modes again.
+// Takes over the signals that end, suspend or resize the program. Every signal whose default
+// action ends the process (Ctrl-C, SIGTERM, SIGHUP, SIGQUIT, a crash's SIGSEGV or SIGABRT, ...)
+// gives the terminal back (the bytes, then the saved modes) and ends the program by the signal's
+// own action; Ctrl-Z gives it back, stops, and on resuming sets the raw modes again.
 // A signal the program was started with ignored stays ignored. The raw modes are set here.
 void install(int inputFd, int outputFd, const Modes& modes, std::string_view restoreBytes);
 // The end: with the signals held back, writes the last bytes, sets the saved modes and gives the

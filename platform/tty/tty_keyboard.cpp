@@ -19,13 +19,24 @@ namespace {
 constexpr std::size_t kChunk = 512;
 constexpr int kChunksPerTurn = 64;
 
+// The terminal has gone (closed, its line hung up): the program ends as a hang-up ends it, also
+// when it was started with SIGHUP ignored, which would otherwise leave it waiting on no input.
+[[noreturn]] void hangUp() {
+  raise(SIGHUP);
+  endProgram(1);
+}
+
 }  // namespace
 
 void TtyTerminal::takeInput(KeyQueue& keys) {
   std::array<std::uint8_t, kChunk> chunk;
+  bool announced = inputReady_;
+  inputReady_ = false;
   for (int turn = 0; turn < kChunksPerTurn; ++turn) {
     ssize_t n = read(kInput, chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) continue;
+    // Raw reads return 0 when nothing has come; after poll said input is there, 0 is its end.
+    if ((n == 0 && announced && turn == 0) || (n < 0 && errno == EIO)) hangUp();
     if (n <= 0) return;
     decoder_.feed(std::span(chunk.data(), static_cast<std::size_t>(n)), now(), keys);
     if (static_cast<std::size_t>(n) < chunk.size()) return;
@@ -56,12 +67,9 @@ void TtyTerminal::waitForInput(std::optional<Millis> until) {
     timeout.tv_nsec = static_cast<long>((left - whole * 1000) * 1e6);
   }
   int ready = ppoll(fds.data(), fds.size(), until ? &timeout : nullptr, nullptr);
-  bool hungUp = ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-                (fds[0].revents & POLLIN) == 0;
-  if (hungUp) {
-    raise(SIGHUP);
-    endProgram(1);
-  }
+  if (ready <= 0) return;
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hangUp();
+  inputReady_ = (fds[0].revents & POLLIN) != 0;
 }
 
 void TtyTerminal::sleepUntil(Millis deadline, KeyQueue& keys) {

@@ -48,6 +48,7 @@ class TtyTerminal final : public Terminal {
   std::optional<Frame> last_;
   int columns_ = 0, rows_ = 0;  // 0 when the terminal does not tell
   bool askingForRoom_ = false;  // the too-small message is on the screen
+  bool inputReady_ = false;     // the last wait ended with input said to be there
 };
 
 }  // namespace platform::tty

@@ -214,7 +214,8 @@ std::vector<std::string> flood(std::size_t total) {
     while (!allowed(b));
     return static_cast<char>(b);
   };
-  const std::string finals = "JKLNTUVWXYZjklnpqrstuvwxyz{|}";
+  // Not u: CSI n u reports the key of character n, a menu letter among them.
+  const std::string finals = "JKLNTUVWXYZjklnpqrstvwxyz{|}";
   auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
   auto token = [&]() -> std::string {
     switch (random() % 8) {

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,9 +106,13 @@ PtySession::PtySession(const std::string& program, const Launch& launch) {
       if (fd > 2) close(fd);
     }
     // The test runner may have ignored or blocked signals; the program starts as from a shell.
-    for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTOU, SIGTTIN, SIGCONT, SIGWINCH}) {
-      ::signal(s, SIG_DFL);
+    for (int s = 1; s < NSIG; ++s) {
+      if (s != SIGKILL && s != SIGSTOP) ::signal(s, SIG_DFL);
     }
+    for (int s : launch.ignoredSignals) ::signal(s, SIG_IGN);
+    // A test that ends the program by a crash's signal wants no core file.
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -222,6 +227,11 @@ void PtySession::signal(int number) {
   kill(pid_, number);
 }
 
+void PtySession::hangUp() {
+  close(master_);
+  master_ = -1;
+}
+
 std::string PtySession::text(int column, int row, int length) const {
   std::string out;
   for (int c = column; c < column + length; ++c) {
@@ -277,12 +287,27 @@ int PtySession::cursorRow() const {
 
 bool PtySession::penIsDefault() const {
   VTermState* state = vterm_obtain_state(vt_);
-  VTermValue fg{}, bg{}, blink{};
+  VTermValue fg{}, bg{};
   vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fg);
   vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &bg);
-  vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &blink);
+  bool attributeOn = false;
+  for (VTermAttr attr : {VTERM_ATTR_BOLD, VTERM_ATTR_UNDERLINE, VTERM_ATTR_BLINK,
+                         VTERM_ATTR_REVERSE, VTERM_ATTR_ITALIC}) {
+    VTermValue value{};
+    vterm_state_get_penattr(state, attr, &value);
+    // Underline is a number (single, double, curly); the others are booleans.
+    attributeOn |= attr == VTERM_ATTR_UNDERLINE ? value.number != 0 : value.boolean != 0;
+  }
   return VTERM_COLOR_IS_DEFAULT_FG(&fg.color) && VTERM_COLOR_IS_DEFAULT_BG(&bg.color) &&
-         !blink.boolean;
+         !attributeOn;
+}
+
+bool PtySession::probeAutowrap() {
+  int rows = 0, columns = 0;
+  vterm_get_size(vt_, &rows, &columns);
+  std::string probe = "\x1b[1;" + std::to_string(columns) + "Hxy";
+  vterm_input_write(vt_, probe.data(), probe.size());
+  return cursorRow() == 2;
 }
 
 termios PtySession::modes() const {

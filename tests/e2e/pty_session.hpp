@@ -29,6 +29,8 @@ struct Launch {
   std::optional<std::map<std::string, std::string>> files;
   // Runs a copy of the program placed in that directory, so that nothing beside it is found.
   bool programInDirectory = false;
+  // Signals the program starts with ignored, as under nohup; all others have their default action.
+  std::vector<int> ignoredSignals;
 };
 
 // A program in a pseudo-terminal, its output read back through libvterm, a real terminal
@@ -54,6 +56,8 @@ class PtySession {
   bool paste(const std::vector<std::string>& pieces);
   void resize(int columns, int rows);
   void signal(int number);
+  // Closes the terminal's far side, as when its window is closed: the program's line hangs up.
+  void hangUp();
 
   // The screen as the emulator shows it (1-based column and row).
   std::string text(int column, int row, int length) const;
@@ -63,8 +67,12 @@ class PtySession {
   bool cursorVisible() const { return cursorVisible_; }
   int cursorColumn() const;
   int cursorRow() const;
-  // The pen the program left: true when both colours are the terminal's own.
+  // The pen the program left: true when both colours are the terminal's own and no attribute
+  // (bold, underline, blink, reverse) is on.
   bool penIsDefault() const;
+  // Whether the emulator wraps at the right margin, found by writing two characters into it (not
+  // through the program) at the end of the top row: changes the screen.
+  bool probeAutowrap();
 
   // The modes of the pseudo-terminal now and before the program started.
   termios modes() const;

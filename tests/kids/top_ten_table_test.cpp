@@ -13,7 +13,9 @@ using kids::TopTen;
 TopTen tableOf(const std::vector<std::pair<int, double>>& places) {
   TopTen table;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    table[i] = {places[i].first, places[i].second, "P" + std::to_string(i + 1), "", ""};
+    std::string name = "P";
+    name += std::to_string(i + 1);
+    table[i] = {places[i].first, places[i].second, name, "", ""};
   }
   return table;
 }

@@ -15,8 +15,11 @@ class WordDraw : public ::testing::Test {
  protected:
   void useWords(int count) {
     kids::wordList = kids::WordList{};
-    for (int entry = 1; entry <= count; ++entry)
-      kids::wordList.words[entry] = "W" + std::to_string(entry);
+    for (int entry = 1; entry <= count; ++entry) {
+      std::string word = "W";
+      word += std::to_string(entry);
+      kids::wordList.words[entry] = word;
+    }
     kids::wordList.wordsLoaded = count;
   }
 

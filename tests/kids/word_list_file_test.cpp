@@ -54,7 +54,12 @@ class WordListFile : public tests::InTempDirectory {
 
 std::string numberedLines(int count, const char* blankBetween = "") {
   std::string text;
-  for (int i = 1; i <= count; ++i) text += "w" + std::to_string(i) + "\r\n" + blankBetween;
+  for (int i = 1; i <= count; ++i) {
+    text += 'w';
+    text += std::to_string(i);
+    text += "\r\n";
+    text += blankBetween;
+  }
   return text;
 }
 
@@ -66,7 +71,10 @@ struct LoadCase {
 
 TEST_F(WordListFile, LoadsWordsAsTheDosFileHoldsThem) {
   std::vector<std::string> first500;
-  for (int i = 1; i <= 500; ++i) first500.push_back("W" + std::to_string(i));
+  for (int i = 1; i <= 500; ++i) {
+    first500.emplace_back("W");
+    first500.back() += std::to_string(i);
+  }
   const LoadCase cases[] = {
       {"upper-cased", "apple\r\nAPPLE\r\nMiXed\r\n", {"APPLE", "APPLE", "MIXED"}},
       {"CR LF", "cat\r\ndog\r\n", {"CAT", "DOG"}},

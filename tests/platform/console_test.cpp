@@ -88,6 +88,23 @@ TEST(Timeline, ABlockingReadPresentsAndReanchorsTheTimeline) {
   EXPECT_EQ(pc.tones().back().at, 5000);
 }
 
+TEST(Timeline, WithNoWaitsOnlyTheFramesThatCanBeSeenArePresented) {
+  HeadlessPc pc;
+  platform::pc.speed = 0;
+  int presents = pc.presents();
+  // The virtual clock stands still: after the first, no frame lasts long enough to be seen.
+  for (int i = 0; i < 50; ++i) platform::delay(7);
+  EXPECT_EQ(pc.presents(), presents + 1);
+  pc.type("k");
+  platform::readKey();
+  EXPECT_EQ(pc.presents(), presents + 2);
+  // A wait that takes time presents every time.
+  platform::pc.speed = 1;
+  platform::delay(1);
+  platform::delay(1);
+  EXPECT_EQ(pc.presents(), presents + 4);
+}
+
 TEST(Keyboard, TheQueueIsBoundedAndKeepsExtendedPairsWhole) {
   platform::KeyQueue q;
   const std::uint8_t pair[] = {0, 72};
