@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,14 @@ namespace platform {
 int runProgram(int argc, char** argv, void (*programMain)()) {
   // The browser's file system starts with a mask that leaves new files unreadable to everyone.
   umask(022);
-  Settings settings = readSettings();
+  std::string refusal;
+  std::optional<Settings> read = readSettings(refusal);
+  if (!read) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    gallows_ended(2);
+    return 2;
+  }
+  const Settings& settings = *read;
   web::WebTerminal terminal;
   web::WebSpeaker speaker(settings.sound != "off");
   install(terminal, speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
