@@ -15,5 +15,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded only when live sound is wanted; without it the games play in silence.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libportaudio2)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
