@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kit/signature.hpp"
-#include "pty_session.hpp"
+#include "session.hpp"
 #include "tests/audio/square_check.hpp"
 #include "tests/audio/wav_reader.hpp"
 #include "tests/temp_directory.hpp"
@@ -175,17 +175,6 @@ void expectTones(const std::vector<std::int16_t>& samples, std::int64_t at,
 std::int64_t lengthOf(const std::vector<Tone>& tones) {
   return kSamplesPerMs * std::accumulate(tones.begin(), tones.end(), 0,
                                          [](int sum, const Tone& t) { return sum + t.ms; });
-}
-
-// The program has read what was typed and waits for the next key with nothing left to do.
-bool handled(PtySession& s, long long readBefore) {
-  return s.waitFor([&] { return s.bytesRead() > readBefore && s.waitingForKey(); });
-}
-
-bool typeAndWait(PtySession& s, std::string_view keys) {
-  long long before = s.bytesRead();
-  s.type(keys);
-  return handled(s, before);
 }
 
 class NooseletSound : public tests::InTempDirectory {};
