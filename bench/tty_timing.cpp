@@ -1,5 +1,5 @@
-// Wall time of nooselet's title box and farewell in a real pseudo-terminal against the sum of
-// their waits, and the CPU time it uses while it sits at the menu.
+// Wall time of each program's title box and farewell in a real pseudo-terminal against the sum
+// of their waits, and the CPU time it uses while it sits at the menu.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -13,9 +13,14 @@
 #include <string>
 #include <thread>
 
+#include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kit/state.hpp"
 #include "kit/title_box.hpp"
+#include "party/edition.hpp"
+#include "party/party_main.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "play/edition.hpp"
 
 namespace {
 
@@ -25,19 +30,35 @@ double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+struct Program {
+  const char* name;
+  const char* path;
+  const play::Edition& edition;
+  void (*startup)();
+  void (*farewell)();
+  const char* leaveKey;  // at the menu
+};
+
+const Program kPrograms[] = {
+    {"nooselet", NOOSELET, kids::kEdition, kids::kidsStartup, kids::kidsFarewell, "\x1b"},
+    {"gallowsfest", GALLOWSFEST, party::kEdition, party::partyStartup, party::partyFarewell, "6"},
+};
+
 struct Nominal {
   double titleBox, farewell;
 };
 
 // The sum of the waits, on the headless PC's virtual clock.
-Nominal nominal() {
+Nominal nominal(const Program& program) {
   platform::headless::HeadlessPc pc;
-  pc.run(kids::kidsStartup);
+  kit::state = kit::KitState{};
+  play::chooseEdition(program.edition);
+  pc.run(program.startup);
   double start = pc.clock();
   pc.run(kit::showTitleBox);
   double titleBox = pc.clock() - start;
   start = pc.clock();
-  pc.run(kids::kidsFarewell);
+  pc.run(program.farewell);
   return {titleBox, pc.clock() - start};
 }
 
@@ -49,9 +70,9 @@ long long cpuNanoseconds(pid_t pid) {
   return ns;
 }
 
-class Program {
+class Running {
  public:
-  Program() {
+  explicit Running(const char* path) {
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
@@ -61,7 +82,7 @@ class Program {
       setenv("LANG", "C.UTF-8", 1);
       setenv("GALLOWS_SPEED", "1", 1);
       setenv("GALLOWS_SOUND", "off", 1);
-      execl(NOOSELET, NOOSELET, static_cast<char*>(nullptr));
+      execl(path, path, static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -101,28 +122,30 @@ class Program {
 }  // namespace
 
 int main() {
-  Nominal expected = nominal();
-  Program nooselet;
-  // The first present is the title box's first wait; the menu follows its last.
-  nooselet.readUntil("");
-  auto titleStart = Clock::now();
-  if (!nooselet.readUntil("Options")) return 1;
-  double titleBox = msSince(titleStart);
+  for (const Program& program : kPrograms) {
+    Nominal expected = nominal(program);
+    Running running(program.path);
+    // The first present is the title box's first wait; the menu follows its last.
+    running.readUntil("");
+    auto titleStart = Clock::now();
+    if (!running.readUntil("Options")) return 1;
+    double titleBox = msSince(titleStart);
 
-  long long cpuBefore = cpuNanoseconds(nooselet.pid());
-  std::this_thread::sleep_for(std::chrono::seconds(10));
-  long long cpuAtMenu = cpuNanoseconds(nooselet.pid()) - cpuBefore;
+    long long cpuBefore = cpuNanoseconds(running.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    long long cpuAtMenu = cpuNanoseconds(running.pid()) - cpuBefore;
 
-  nooselet.type("\x1b");
-  nooselet.readUntil("");
-  auto farewellStart = Clock::now();
-  nooselet.wait();
-  double farewell = msSince(farewellStart);
+    running.type(program.leaveKey);
+    running.readUntil("");
+    auto farewellStart = Clock::now();
+    running.wait();
+    double farewell = msSince(farewellStart);
 
-  std::printf("title box: %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", titleBox, expected.titleBox,
-              titleBox - expected.titleBox);
-  std::printf("farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", farewell, expected.farewell,
-              farewell - expected.farewell);
-  std::printf("CPU time at the menu for 10 s: %.3f ms\n", cpuAtMenu / 1e6);
+    std::printf("%s title box: %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", program.name, titleBox,
+                expected.titleBox, titleBox - expected.titleBox);
+    std::printf("%s farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", program.name, farewell,
+                expected.farewell, farewell - expected.farewell);
+    std::printf("%s CPU time at the menu for 10 s: %.3f ms\n", program.name, cpuAtMenu / 1e6);
+  }
   return 0;
 }

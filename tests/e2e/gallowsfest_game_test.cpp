@@ -80,8 +80,8 @@ TEST(GallowsfestGame, TwoPlayersTwoWordsToTheTotalScoresAndBackToTheMenu) {
   ASSERT_TRUE(atTotalScores(s)) << s.screenText();
   expectTotals(s);
   // Only Enter leaves the totals.
-  ASSERT_TRUE(typeAndWait(s, "\x1b"));
-  ASSERT_TRUE(typeAndWait(s, "x "));
+  ASSERT_TRUE(s.typeAndWait("\x1b"));
+  ASSERT_TRUE(s.typeAndWait("x "));
   EXPECT_TRUE(shows(s, 28, 1, "Gallowsfest Total Scores")) << s.screenText();
   s.type("\r");
   ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
@@ -114,7 +114,7 @@ TEST(GallowsfestGame, ChoiceOneAfterAGameGoesStraightToTheWordList) {
   s.type("\x1b");
   ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
   // Choice 3 is refused now: the menu stays, drawn again over its message.
-  ASSERT_TRUE(typeAndWait(s, "3"));
+  ASSERT_TRUE(s.typeAndWait("3"));
   EXPECT_EQ(s.screenText(), menu);
 }
 

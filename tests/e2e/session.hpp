@@ -73,17 +73,6 @@ inline bool waitsWith(PtySession& s, const std::function<bool()>& shown) {
   return s.waitFor([&] { return shown() && s.waitingForKey(); });
 }
 
-// The program has read what was typed and waits for the next key with nothing left to do.
-inline bool handled(PtySession& s, long long readBefore) {
-  return s.waitFor([&] { return s.bytesRead() > readBefore && s.waitingForKey(); });
-}
-
-inline bool typeAndWait(PtySession& s, std::string_view keys) {
-  long long before = s.bytesRead();
-  s.type(keys);
-  return handled(s, before);
-}
-
 // A line of /proc/PID/status in kilobytes: VmRSS (resident now) or VmHWM (its peak so far).
 inline long memoryKilobytes(pid_t pid, std::string_view field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
