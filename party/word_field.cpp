@@ -1,0 +1,27 @@
+#include "party/word_field.hpp"
+
+#include "party/records.hpp"
+
+namespace party {
+
+namespace {
+
+constexpr kit::Field kWordField{.column = 27,
+                                .row = 11,
+                                .width = static_cast<int>(kMaxNameLength),
+                                .blanks = static_cast<int>(kMaxNameLength),
+                                .showsPrompts = false,
+                                .clicksOnOpening = true,
+                                .flushesOnOpening = true,
+                                .hidesCursorAtEnd = true,
+                                .echoCue = kit::FieldCue::click,
+                                .refusedKey = '0',
+                                .letters = wordLetters};
+
+}  // namespace
+
+kit::FieldResult editWordField() {
+  return kit::editField(kWordField);
+}
+
+}  // namespace party
