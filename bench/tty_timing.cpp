@@ -15,10 +15,12 @@
 
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/startup.hpp"
 #include "kit/state.hpp"
 #include "kit/title_box.hpp"
 #include "party/edition.hpp"
 #include "party/party_main.hpp"
+#include "party/startup.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "play/edition.hpp"
 
