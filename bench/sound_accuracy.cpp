@@ -139,9 +139,14 @@ std::optional<Recording> partyGame(const std::string& path) {
     e2e::PtySession s(GALLOWSFEST, launch);
     constexpr int kPatienceMs = 60000;  // the title box and the farewell take their time
     if (!s.waitFor([&] { return s.waitingForKey(); }, kPatienceMs)) return std::nullopt;
+    // Each key some time after the program waits for it, so that the fade-out of the sounds
+    // before it and the fade-in of those it brings never meet.
+    auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
     for (char key : kPartyKeys.substr(0, kPartyKeys.size() - 1)) {
+      pause();
       if (!s.typeAndWait(std::string(1, key))) return std::nullopt;
     }
+    pause();
     s.type(kPartyKeys.substr(kPartyKeys.size() - 1));
     if (!s.waitForExit(kPatienceMs)) return std::nullopt;
   }
