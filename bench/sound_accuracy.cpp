@@ -90,32 +90,15 @@ std::optional<Recording> gameSounds(const std::string& path) {
   return Recording{{machine.tones(), {}}, readSamples(path)};
 }
 
-// A party game, one key a wait: two players, a refused character among the words, a solved and
-// a hung word, a word solved after a miss, the totals, the sound off and on, the farewell.
+// A party game, one key a wait.
+// clang-format off
 constexpr std::string_view kPartyKeys =
-    "1"
-    "2\r"
-    "Gina\r"
-    "Al\r"
-    "Bo\r"
-    "y"
-    "cat1\r"
-    "dog\r"
-    "\r"
-    "y"
-    " "
-    "cat"
-    "\r"
-    "abcefhijklm"
-    "\r"
-    " "
-    "zcat"
-    "\r"
-    "dog"
-    "\r"
-    "\r"
-    "55"
-    "6";
+    "1" "2\r" "Gina\r" "Al\r" "Bo\r" "y"  // the roster
+    "cat1\r" "dog\r" "\r" "y"             // the words; the 1 is refused
+    " " "cat" "\r" "abcefhijklm" "\r"     // Al solves CAT and is hung on DOG
+    " " "zcat" "\r" "dog" "\r"            // Bo solves CAT after a miss, then DOG
+    "\r" "55" "6";                        // the totals, the sound off and on, the farewell
+// clang-format on
 
 Timeline partyTimeline() {
   platform::headless::HeadlessPc pc;
