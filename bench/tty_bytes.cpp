@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
 #include "kids/records.hpp"
 #include "kit/state.hpp"
@@ -29,6 +30,7 @@ using platform::tty::TerminalKind;
 // (mode 7), as the real terminal would tell it.
 std::vector<Frame> sessionFrames(int videoMode) {
   kit::state = kit::KitState{};
+  play::chooseEdition(kids::kEdition);
   kids::records = kids::KidsRecords{};
   std::filesystem::remove("NOOSELET.SCO");
   platform::headless::HeadlessPc pc({.videoMode = videoMode});

@@ -11,18 +11,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
 #include "kids/startup.hpp"
-#include "kit/state.hpp"
 #include "kit/title_box.hpp"
 #include "party/edition.hpp"
 #include "party/party_main.hpp"
 #include "party/startup.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "play/edition.hpp"
 
 namespace {
 
@@ -32,18 +31,19 @@ double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-struct Program {
-  const char* name;
-  const char* path;
+// A program as the benchmark runs it: its edition, start-up and farewell for the nominal
+// figures, and the key that leaves its menu.
+struct Subject {
+  const char* program;
   const play::Edition& edition;
   void (*startup)();
   void (*farewell)();
-  const char* leaveKey;  // at the menu
+  const char* leave;
 };
 
-const Program kPrograms[] = {
-    {"nooselet", NOOSELET, kids::kEdition, kids::kidsStartup, kids::kidsFarewell, "\x1b"},
-    {"gallowsfest", GALLOWSFEST, party::kEdition, party::partyStartup, party::partyFarewell, "6"},
+const Subject kSubjects[] = {
+    {NOOSELET, kids::kEdition, kids::kidsStartup, kids::kidsFarewell, "\x1b"},
+    {GALLOWSFEST, party::kEdition, party::partyStartup, party::partyFarewell, "6"},
 };
 
 struct Nominal {
@@ -51,16 +51,15 @@ struct Nominal {
 };
 
 // The sum of the waits, on the headless PC's virtual clock.
-Nominal nominal(const Program& program) {
+Nominal nominal(const Subject& subject) {
   platform::headless::HeadlessPc pc;
-  kit::state = kit::KitState{};
-  play::chooseEdition(program.edition);
-  pc.run(program.startup);
+  play::chooseEdition(subject.edition);
+  pc.run(subject.startup);
   double start = pc.clock();
   pc.run(kit::showTitleBox);
   double titleBox = pc.clock() - start;
   start = pc.clock();
-  pc.run(program.farewell);
+  pc.run(subject.farewell);
   return {titleBox, pc.clock() - start};
 }
 
@@ -72,9 +71,9 @@ long long cpuNanoseconds(pid_t pid) {
   return ns;
 }
 
-class Running {
+class Program {
  public:
-  explicit Running(const char* path) {
+  explicit Program(const char* program) {
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
@@ -84,7 +83,7 @@ class Running {
       setenv("LANG", "C.UTF-8", 1);
       setenv("GALLOWS_SPEED", "1", 1);
       setenv("GALLOWS_SOUND", "off", 1);
-      execl(path, path, static_cast<char*>(nullptr));
+      execl(program, program, static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -124,30 +123,32 @@ class Running {
 }  // namespace
 
 int main() {
-  for (const Program& program : kPrograms) {
-    Nominal expected = nominal(program);
-    Running running(program.path);
+  for (const Subject& subject : kSubjects) {
+    Nominal expected = nominal(subject);
+    Program program(subject.program);
     // The first present is the title box's first wait; the menu follows its last.
-    running.readUntil("");
+    program.readUntil("");
     auto titleStart = Clock::now();
-    if (!running.readUntil("Options")) return 1;
+    if (!program.readUntil("Options")) return 1;
     double titleBox = msSince(titleStart);
 
-    long long cpuBefore = cpuNanoseconds(running.pid());
+    long long cpuBefore = cpuNanoseconds(program.pid());
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    long long cpuAtMenu = cpuNanoseconds(running.pid()) - cpuBefore;
+    long long cpuAtMenu = cpuNanoseconds(program.pid()) - cpuBefore;
 
-    running.type(program.leaveKey);
-    running.readUntil("");
+    program.type(subject.leave);
+    program.readUntil("");
     auto farewellStart = Clock::now();
-    running.wait();
+    program.wait();
     double farewell = msSince(farewellStart);
 
-    std::printf("%s title box: %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", program.name, titleBox,
+    std::string_view name = subject.edition.kit.name;
+    std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
+    std::printf("  title box: %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", titleBox,
                 expected.titleBox, titleBox - expected.titleBox);
-    std::printf("%s farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", program.name, farewell,
+    std::printf("  farewell:  %.1f ms wall, %.1f ms nominal (%+.1f ms)\n", farewell,
                 expected.farewell, farewell - expected.farewell);
-    std::printf("%s CPU time at the menu for 10 s: %.3f ms\n", program.name, cpuAtMenu / 1e6);
+    std::printf("  CPU time at the menu for 10 s: %.3f ms\n", cpuAtMenu / 1e6);
   }
   return 0;
 }

@@ -147,6 +147,7 @@ void checkLoader(const RawLines& model) {
 
   kids::wordList = kids::WordList{};
   kit::state = kit::KitState{};
+  kit::state.style = &kit::kidsKit;
   platform::headless::HeadlessPc machine;
   bool wentOn = false;
   int code = machine.run([&] {

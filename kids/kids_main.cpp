@@ -1,6 +1,10 @@
 #include "kids/kids_main.hpp"
 
+#include "kids/options_menu.hpp"
+#include "kids/startup.hpp"
+#include "kit/farewell.hpp"
 #include "kit/title_box.hpp"
+#include "platform/pc.hpp"
 
 namespace kids {
 
@@ -9,6 +13,11 @@ void kidsMain() {
   kit::showTitleBox();
   kidsOptionsMenu();
   kidsFarewell();
+}
+
+void kidsFarewell() {
+  kit::showFarewell();
+  platform::endProgram(0);
 }
 
 }  // namespace kids

@@ -2,9 +2,7 @@
 
 namespace kids {
 
-void kidsMain();         // the whole run: start-up, title box, menu, farewell
-void kidsStartup();      // prepares screen and state
-void kidsOptionsMenu();  // until the user leaves
-[[noreturn]] void kidsFarewell();
+void kidsMain();                   // the whole run: start-up, title box, menu, farewell
+[[noreturn]] void kidsFarewell();  // the farewell, then the end with exit code 0
 
 }  // namespace kids

@@ -1,21 +1,18 @@
+#include "kids/options_menu.hpp"
+
 #include <string_view>
 
-#include "kids/kids_main.hpp"
 #include "kids/player_name.hpp"
 #include "kids/records.hpp"
 #include "kids/results.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_sequence.hpp"
 #include "kit/colours.hpp"
-#include "kit/cues.hpp"
 #include "kit/display.hpp"
 #include "kit/help_pages.hpp"
 #include "kit/keys.hpp"
-#include "kit/markup.hpp"
-#include "kit/signature.hpp"
-#include "kit/state.hpp"
+#include "kit/options_menu.hpp"
 #include "platform/cp437.hpp"
-#include "platform/pc.hpp"
 
 namespace kids {
 
@@ -31,11 +28,7 @@ constexpr std::string_view kSeparator =
 constexpr std::string_view kBottom =
     "╚══════════════════════════════════════════════════════════╝"_cp;
 
-struct MenuRow {
-  int row;
-  std::string_view text;
-  bool markup;
-};
+using kit::MenuRow;
 
 // The box from row 4 to 20; the rows below the sound label are redrawn after H.
 constexpr MenuRow kUpperRows[] = {
@@ -60,61 +53,25 @@ constexpr MenuRow kLowerRows[] = {
     {20, kBottom, false},
 };
 
-void drawRows(std::span<const MenuRow> rows) {
-  for (const MenuRow& r : rows) {
-    kit::setColour(kit::colour::white);
-    platform::gotoXY(11, r.row);
-    if (r.markup) {
-      kit::printMarkup(r.text, 0);
-    } else {
-      platform::writeText(r.text);
-    }
-  }
-}
-
-// The label names what H does next.
-void drawSoundLabel() {
-  platform::gotoXY(59, 12);
-  if (kit::state.soundOn) {
-    kit::setColour(kit::colour::lightRed);
-    platform::writeText("OFF");
-  } else {
-    kit::setColour(kit::colour::lightGreen);
-    platform::writeText("ON ");
-  }
-  kit::setColour(kit::colour::white);
-}
-
-// From the sound label down, then the wait for a choice.
-std::uint8_t drawLowerAndReadChoice() {
-  drawSoundLabel();
-  drawRows(kLowerRows);
-  kit::smallSignature();
-  kit::clickCue();
-  kit::flushKeys();
-  for (;;) {
-    std::uint8_t key = kit::readUpcasedKey();
-    if (key == 13 || key == 27 || (key >= 'A' && key <= 'I')) return key;
-  }
-}
-
-std::uint8_t drawMenuAndReadChoice() {
-  platform::clearScreen();
-  records.tally.scorePercent = 0;
-  records.topTenMode = TopTenMode::checkAndShow;
-  records.resultsAfterGame = false;
-  drawRows(kUpperRows);
-  kit::setColour(kit::colour::lightGreen);
-  platform::gotoXY(25, 5);
-  platform::writeText("Nooselet Options Menu");
-  return drawLowerAndReadChoice();
-}
+constexpr kit::OptionsMenu kMenu{
+    .boxColumn = 11,
+    .upperRows = kUpperRows,
+    .titleColumn = 25,
+    .titleRow = 5,
+    .title = "Nooselet Options Menu",
+    .labelColumn = 59,
+    .labelRow = 12,
+    .lowerRows = kLowerRows,
+    .choices =
+        "\r\x1b"
+        "ABCDEFGHI",
+    .soundChoice = 'H',
+};
 
 // After a game: the words tried, then the Top Ten check; both show nothing after Escape.
 void closeGame() {
-  records.resultsAfterGame = true;
-  showResults();
-  showTopTen();
+  showResults(ResultsNext::topTen);
+  showTopTen(TopTenMode::checkAndShow);
 }
 
 bool namePlayerIfNeeded() {
@@ -131,7 +88,6 @@ void newGame() {
 
 // A turn already in the Top Ten cannot be continued, so it becomes a new game.
 void continueGame() {
-  records.topTenMode = TopTenMode::checkAndShow;
   if (records.turnEntered) {
     newGame();
     return;
@@ -144,7 +100,7 @@ void continueGame() {
 void runChoice(std::uint8_t key) {
   switch (key) {
     case 'A':
-    case 13:
+    case kit::kEnter:
       newGame();
       break;
     case 'B':
@@ -154,11 +110,10 @@ void runChoice(std::uint8_t key) {
       continueGame();
       break;
     case 'D':
-      showResults();
+      showResults(ResultsNext::optionsMenu);
       break;
     case 'E':
-      records.topTenMode = TopTenMode::showOnly;
-      showTopTen();
+      showTopTen(TopTenMode::showOnly);
       break;
     case 'F':
       eraseTopTen();
@@ -174,21 +129,12 @@ void runChoice(std::uint8_t key) {
 }  // namespace
 
 void kidsOptionsMenu() {
-  std::uint8_t key = drawMenuAndReadChoice();
   for (;;) {
-    switch (key) {
-      case 'H':
-        kit::state.soundOn = !kit::state.soundOn;
-        key = drawLowerAndReadChoice();
-        continue;
-      case 'I':
-      case 27:
-        return;
-      default:
-        runChoice(key);
-    }
+    records.tally.scorePercent = 0;
+    std::uint8_t key = kit::readMenuChoice(kMenu, kit::MenuDraw::full);
+    if (key == 'I' || key == kit::kEscape) return;
+    runChoice(key);
     kit::setColour(kit::colour::white);
-    key = drawMenuAndReadChoice();
   }
 }
 

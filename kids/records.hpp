@@ -1,11 +1,9 @@
 #pragma once
 #include <string>
 
-// The state the screens of nooselet share: the player, the turn's tally and the flags that steer
-// the end of a game. One instance for the run.
+// The state the screens of nooselet share: the player, the turn's tally and whether the turn is
+// in the Top Ten. One instance for the run.
 namespace kids {
-
-enum class TopTenMode { checkAndShow, showOnly };
 
 struct TurnTally {
   int wordsTried = 0;   // the word on screen during the sequence; finished words outside it
@@ -16,10 +14,8 @@ struct TurnTally {
 struct KidsRecords {
   std::string playerName;  // at most 16 characters; empty: nobody named yet
   TurnTally tally;
-  bool turnEntered = false;       // the turn is in the Top Ten and cannot be continued
-  bool resultsAfterGame = false;  // the results screen leads on to the Top Ten
-  TopTenMode topTenMode = TopTenMode::checkAndShow;
-  std::string dateText;  // as the Top Ten shows and stores it
+  bool turnEntered = false;  // the turn is in the Top Ten and cannot be continued
+  std::string dateText;      // as the Top Ten shows and stores it
   std::string timeText;
 };
 

@@ -29,7 +29,7 @@ void waitForEnter() {
   kit::printMarkup("Press <ENTER> to continue", 0);
   do {
     kit::state.lastKey = platform::readKey();
-  } while (kit::state.lastKey != 13);
+  } while (kit::state.lastKey != kit::kEnter);
 }
 
 // Lists the words drawn in the turn, in word-list order; returns how many.
@@ -92,8 +92,8 @@ void writeScore() {
 
 }  // namespace
 
-void showResults() {
-  if (kit::state.lastKey == 27) return;
+void showResults(ResultsNext next) {
+  if (kit::state.lastKey == kit::kEscape) return;
   platform::clearScreen();
   kit::setColour(kit::colour::white);
   writeHeading();
@@ -110,9 +110,9 @@ void showResults() {
     kit::setColour(kit::colour::white);
   }
   platform::endLine();
-  kit::printMarkup(
-      records.resultsAfterGame ? "Press <ANY KEY> for Top Ten" : "Press <ANY KEY> for Options Menu",
-      0);
+  kit::printMarkup(next == ResultsNext::topTen ? "Press <ANY KEY> for Top Ten"
+                                               : "Press <ANY KEY> for Options Menu",
+                   0);
   kit::flushKeys();
   kit::state.lastKey = platform::readKey();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
 #include "kids/top_ten.hpp"
@@ -27,7 +28,7 @@ std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength) {
 
 bool readScoreFile(TopTen& table) {
   platform::DosTextReader reader;
-  if (!reader.open(kScoreFileName)) return false;
+  if (!reader.open(kEdition.scoreFile)) return false;
   for (TopTenRecord& record : table) {
     record.wordsTried = wordsTriedOf(nextLine(reader, kNumberLineLength));
     record.percentage = percentageOf(nextLine(reader, kNumberLineLength));
@@ -44,7 +45,7 @@ bool writeScoreFile(const TopTen& table) {
     lines.insert(lines.end(), {std::to_string(record.wordsTried), scientificText(record.percentage),
                                record.name, record.date, record.time});
   }
-  return platform::replaceDosFile(kScoreFileName, lines);
+  return platform::replaceDosFile(kEdition.scoreFile, lines);
 }
 
 bool writeFreshScoreFile() {
@@ -53,7 +54,7 @@ bool writeFreshScoreFile() {
   for (const TopTenRecord& record : freshTopTen()) {
     lines.insert(lines.end(), {"0", "0", record.name, record.date, record.time});
   }
-  return platform::replaceDosFile(kScoreFileName, lines);
+  return platform::replaceDosFile(kEdition.scoreFile, lines);
 }
 
 }  // namespace kids

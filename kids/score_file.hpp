@@ -1,13 +1,9 @@
 #pragma once
-#include <string_view>
-
 #include "kids/top_ten_table.hpp"
 
 // NOOSELET.SCO in the current directory: ten records of five lines (words tried, percentage,
 // name, date, time).
 namespace kids {
-
-inline constexpr std::string_view kScoreFileName = "NOOSELET.SCO";
 
 // Fills the table from the file: missing lines read as empty, numbers that are not sensible as
 // 0, texts cut to their widths. False, with the table untouched, when the file cannot be opened.

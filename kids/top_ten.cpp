@@ -11,6 +11,7 @@
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
+#include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
 #include "platform/pc.hpp"
@@ -82,11 +83,11 @@ void showHeading() {
 
 }  // namespace
 
-void showTopTen() {
+void showTopTen(TopTenMode mode) {
   stampDateTime();
-  if (kit::state.lastKey == 27) return;
+  if (kit::state.lastKey == kit::kEscape) return;
   showHeading();
-  bool checking = records.topTenMode == TopTenMode::checkAndShow;
+  bool checking = mode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
   TopTen table = loadTable();
   bool saved = !checking || checkTurn(table);

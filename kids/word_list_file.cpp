@@ -3,17 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "kids/edition.hpp"
 #include "kids/word_list.hpp"
 #include "kit/cues.hpp"
 #include "kit/keys.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/pc.hpp"
+#include "play/letters.hpp"
 
 namespace kids {
 
 namespace {
 
-constexpr std::string_view kDefaultFileName = "NOOSELET.LST";
 constexpr int kRefusalMs = 4000;
 
 // Where the list is looked for, in order: the current directory, as the program tells the
@@ -27,7 +28,8 @@ bool openWordList(platform::DosTextReader& reader, std::string_view name) {
 // A line that holds no letter A to Z could never be won, or would be won before a key is
 // pressed, so it is no word.
 bool isWord(std::string_view line) {
-  return std::ranges::any_of(line, [](char c) { return c >= 'A' && c <= 'Z'; });
+  return std::ranges::any_of(
+      line, [](char c) { return play::isGuessLetter(static_cast<std::uint8_t>(c)); });
 }
 
 // The refusal to start: each line on every second row from row 2, in the colours of start-up,
@@ -72,7 +74,7 @@ bool isWord(std::string_view line) {
 }  // namespace
 
 void loadWordList() {
-  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kDefaultFileName);
+  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kEdition.wordListFile);
   kit::upcaseText(name);
   wordList.fileName = platform::cp437FromFileText(name);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
 #include "kids/word_list.hpp"
@@ -12,7 +13,6 @@
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
 #include "platform/pc.hpp"
-#include "play/play_style.hpp"
 #include "play/play_word.hpp"
 
 namespace kids {
@@ -42,11 +42,10 @@ std::uint8_t promptForNext() {
   kit::setColour(kit::colour::white);
   platform::gotoXY(25, 23);
   kit::printMarkup("Press Choice  <W>ord - - <M>enu", 0);
-  records.topTenMode = TopTenMode::checkAndShow;
   kit::clickCue();
   for (;;) {
     std::uint8_t key = kit::readUpcasedKey();
-    if (key == 13 || key == 27 || key == 'M' || key == 'W') return key;
+    if (key == kit::kEnter || key == kit::kEscape || key == 'M' || key == 'W') return key;
   }
 }
 
@@ -58,7 +57,7 @@ void runWordSequence() {
     ++records.tally.wordsTried;
     writeHeader();
     play::WordResult result =
-        play::playWord(wordList.words[wordList.currentWord], records.playerName, play::kidsStyle);
+        play::playWord(wordList.words[wordList.currentWord], records.playerName, kEdition.play);
     if (result.outcome == play::WordOutcome::abandoned) {
       wordList.usedMark[wordList.currentWord] = 0;
       --records.tally.wordsTried;
@@ -68,7 +67,7 @@ void runWordSequence() {
     if (result.outcome == play::WordOutcome::hung) ++records.tally.wordsMissed;
     std::uint8_t key = promptForNext();
     if (key == 'M') platform::clearScreen();
-    if (key == 'M' || key == 27) {
+    if (key == 'M' || key == kit::kEscape) {
       kit::setColour(kit::colour::white);
       return;
     }

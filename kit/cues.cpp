@@ -38,7 +38,7 @@ void clickCue() {
   playCue({kClick, false, 1});
 }
 void buzzCue() {
-  playCue(state.style->buzz);
+  playCue(style().buzz);
 }
 void slideCue() {
   playCue({kSlide, true, 500});

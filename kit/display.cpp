@@ -34,7 +34,7 @@ void hideCursor() {
 
 void clearRow(int row) {
   platform::gotoXY(1, row);
-  if (state.style->rowClear == RowClear::blanks79) {
+  if (style().rowClear == RowClear::blanks79) {
     for (int i = 0; i < 79; ++i) platform::writeChar(' ');
   } else {
     platform::clearToEndOfRow();

@@ -25,7 +25,7 @@ void waitEnterOnly() {
   flushKeys();
   do {
     state.lastKey = platform::readKey();
-  } while (state.lastKey != 13);
+  } while (state.lastKey != kEnter);
 }
 
 void showPage(const HelpPage& page) {
@@ -46,9 +46,9 @@ void showPage(const HelpPage& page) {
 }  // namespace
 
 void showHelpPages() {
-  for (const HelpPage& page : state.style->helpPages->pages) {
+  for (const HelpPage& page : style().helpPages->pages) {
     showPage(page);
-    if (state.lastKey == 27) return;
+    if (state.lastKey == kEscape) return;
   }
 }
 

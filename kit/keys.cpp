@@ -20,7 +20,7 @@ void waitEnterOrEscape() {
   flushKeys();
   do {
     state.lastKey = platform::readKey();
-  } while (state.lastKey != 13 && state.lastKey != 27);
+  } while (state.lastKey != kEnter && state.lastKey != kEscape);
 }
 
 std::uint8_t readUpcasedKey() {

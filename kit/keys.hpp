@@ -12,7 +12,7 @@ inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kEscape = 27;
 
 void flushKeys();                    // discards waiting keys; lastKey becomes 0
-void waitEnterOrEscape();            // flushes, then waits for 13 or 27
+void waitEnterOrEscape();            // flushes, then waits for Enter or Escape
 std::uint8_t readUpcasedKey();       // waits for one code, upper-cases a-z, stores it in lastKey
 void upcaseText(std::string& text);  // a-z to A-Z, nothing else
 

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint8_t kHeart = 3;
 
 void tickIfKids() {
-  if (state.style->ticks) tickCue();
+  if (style().ticks) tickCue();
 }
 }  // namespace
 

@@ -1,7 +1,14 @@
 #include "kit/state.hpp"
 
+#include <stdexcept>
+
 namespace kit {
 
 KitState state;
+
+const KitStyle& style() {
+  if (state.style == nullptr) throw std::logic_error("no edition was chosen for the console kit");
+  return *state.style;
+}
 
 }  // namespace kit

@@ -43,8 +43,10 @@ struct TitleBoxStyle {
 
 // Everything the two programs do differently in the kit, chosen once at start-up.
 struct KitStyle {
-  int typewriteMs;  // pause after each typed character
-  bool ticks;       // tickCue after typed characters and at the signature's steps
+  std::string_view name;  // the product title the farewell types
+  int farewellColumn;     // where it types it on row 6
+  int typewriteMs;        // pause after each typed character
+  bool ticks;             // tickCue after typed characters and at the signature's steps
   Cue buzz;
   RowClear rowClear;
   TitleBoxStyle titleBox;

@@ -12,6 +12,8 @@ constexpr std::array<Tone, 1> kKidsBuzz{{{50, 100}}};
 }  // namespace
 
 const KitStyle partyKit{
+    .name = "Gallowsfest",
+    .farewellColumn = 33,
     .typewriteMs = 180,
     .ticks = false,
     .buzz = {kPartyBuzz, false, 500},
@@ -27,6 +29,8 @@ const KitStyle partyKit{
 };
 
 const KitStyle kidsKit{
+    .name = "Nooselet",
+    .farewellColumn = 31,
     .typewriteMs = 125,
     .ticks = true,
     .buzz = {kKidsBuzz, false, 100},

@@ -37,13 +37,13 @@ void titleLine(const TitleLine& line) {
 }
 
 void tickIfKids() {
-  if (state.style->ticks) tickCue();
+  if (style().ticks) tickCue();
 }
 
 }  // namespace
 
 void showTitleBox() {
-  const TitleBoxStyle& box = state.style->titleBox;
+  const TitleBoxStyle& box = style().titleBox;
   setColour(colour::lightGreen);
   frameRow(box, box.topRow, kTop);
   for (int row = box.topRow + 1; row < box.bottomRow; ++row) frameRow(box, row, kSide);

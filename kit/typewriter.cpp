@@ -9,8 +9,8 @@ namespace kit {
 void typewrite(std::string_view text) {
   for (char ch : text) {
     platform::writeChar(static_cast<unsigned char>(ch));
-    if (state.style->ticks && ch != ' ') tickCue();
-    platform::delay(state.style->typewriteMs);
+    if (style().ticks && ch != ' ') tickCue();
+    platform::delay(style().typewriteMs);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/pc.hpp"
 #include "play/board.hpp"
 #include "play/hanging.hpp"
+#include "play/letters.hpp"
 #include "play/play_style.hpp"
 #include "play/remarks.hpp"
 #include "play/rescue.hpp"
@@ -19,9 +20,6 @@
 namespace play {
 
 namespace {
-
-constexpr std::uint8_t kEscape = 27;
-constexpr int kHangingMiss = 11;
 
 // The word being played.
 struct WordPlay {
@@ -33,10 +31,6 @@ struct WordPlay {
   int missRow = GallowsBoard::firstMissRow;  // where the next miss is listed
 };
 
-bool isLetter(std::uint8_t code) {
-  return code >= 'A' && code <= 'Z';
-}
-
 bool found(const WordPlay& play, char guess) {
   return play.lettersFound.find(guess) != std::string::npos;
 }
@@ -45,7 +39,7 @@ bool found(const WordPlay& play, char guess) {
 // second code of an extended key too, so the Up arrow (0, 72) is an "H".
 std::uint8_t readGuess() {
   std::uint8_t key = kit::readUpcasedKey();
-  while (key != kEscape && !isLetter(key)) key = kit::readUpcasedKey();
+  while (key != kit::kEscape && !isGuessLetter(key)) key = kit::readUpcasedKey();
   return key;
 }
 
@@ -98,7 +92,7 @@ bool miss(WordPlay& play, char guess, std::string_view playerName, const PlaySty
 // they first appear. True when that already solves the word (a party word of hyphens only).
 bool showNonLetters(WordPlay& play, std::string_view playerName, const PlayStyle& style) {
   for (char ch : play.word) {
-    if (isLetter(static_cast<std::uint8_t>(ch)) || found(play, ch)) continue;
+    if (isGuessLetter(static_cast<std::uint8_t>(ch)) || found(play, ch)) continue;
     kit::state.lastKey = static_cast<std::uint8_t>(ch);
     if (hit(play, ch, playerName, style)) return true;
   }
@@ -119,7 +113,7 @@ WordResult playWord(std::string_view word, std::string_view playerName, const Pl
 
   for (;;) {
     std::uint8_t key = readGuess();
-    if (key == kEscape) return {WordOutcome::abandoned, play.missCount};
+    if (key == kit::kEscape) return {WordOutcome::abandoned, play.missCount};
     char guess = static_cast<char>(key);
     kit::setColour(kit::colour::white);
     if (found(play, guess)) {

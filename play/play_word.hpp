@@ -18,7 +18,7 @@ struct WordResult {
 // Called by the editions' word drivers after they have cleared the screen and written row 2.
 // Positions holding anything but A to Z (a party word's hyphens, a blank or a digit in a
 // children's word) cannot be guessed, so they are shown before the first key. On return lastKey
-// is 27 after abandoned, otherwise the last guess processed.
+// is Escape after abandoned, otherwise the last guess processed.
 WordResult playWord(std::string_view word, std::string_view playerName, const PlayStyle& style);
 
 }  // namespace play

@@ -95,6 +95,7 @@ TEST_F(WavSpeakerTest, RecordsTheKitsCuesAtTheirTimesAndLengths) {
     Both both(machine, *recorder);
     pc.speaker = &both;
     kit::state = kit::KitState{};
+    kit::state.style = &kit::kidsKit;
     kit::state.soundOn = true;
     delay(40);
     kit::clickCue();

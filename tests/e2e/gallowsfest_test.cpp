@@ -11,7 +11,7 @@
 namespace e2e {
 namespace {
 
-TEST(Gallowsfest, MenuAtItsCellsAndChoiceFiveTurnsTheSoundLabel) {
+TEST(Gallowsfest, MenuAtItsCellsRefusingChoiceThreeAndTurningTheSoundLabel) {
   PtySession s(GALLOWSFEST, partyLaunch());
   ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
   EXPECT_EQ(s.foreground(28, 4), kLightGreen);
@@ -27,6 +27,12 @@ TEST(Gallowsfest, MenuAtItsCellsAndChoiceFiveTurnsTheSoundLabel) {
   EXPECT_EQ(s.background(1, 1), kBlue);
   EXPECT_EQ(s.background(80, 25), kBlue);
   EXPECT_FALSE(s.cursorVisible());
+
+  // No scores yet: with no waits the refusal is gone as soon as it is shown, and the menu is
+  // drawn again over it as it was.
+  const std::string menu = s.screenText();
+  ASSERT_TRUE(s.typeAndWait("3"));
+  EXPECT_EQ(s.screenText(), menu);
 
   s.type("5");
   ASSERT_TRUE(s.waitForText(41, 15, "ON ")) << s.screenText();

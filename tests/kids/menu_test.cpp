@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/options_menu.hpp"
 #include "kids/records.hpp"
+#include "kids/startup.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
@@ -16,6 +19,7 @@ namespace {
 struct Menu {
   explicit Menu(HeadlessOptions options = {}) : pc(options) {
     kit::state = kit::KitState{};
+    play::chooseEdition(kids::kEdition);
     kids::records = kids::KidsRecords{};
     kids::kidsStartup();
   }
@@ -146,6 +150,7 @@ TEST_F(KidsMenu, MonochromeKeepsTheStartAttributeEverywhere) {
 TEST_F(KidsMenu, TitleBoxThenMenuThenFarewell) {
   HeadlessPc pc;
   kit::state = kit::KitState{};
+  play::chooseEdition(kids::kEdition);
   pc.typeCode(27);
   EXPECT_EQ(pc.run(kids::kidsMain), 0);
   EXPECT_EQ(pc.clock(), 11073 + 1 + 14763);

@@ -41,8 +41,8 @@ void fillWordList(int used) {
   kids::records.tally.wordsTried = used;
 }
 
-int showResults(HeadlessPc& pc) {
-  return pc.run([] { kids::showResults(); });
+int showResults(HeadlessPc& pc, kids::ResultsNext next = kids::ResultsNext::optionsMenu) {
+  return pc.run([next] { kids::showResults(next); });
 }
 
 TEST(Results, ListAndClosingLinesForDifferentCountsOfWords) {
@@ -57,8 +57,9 @@ TEST(Results, ListAndClosingLinesForDifferentCountsOfWords) {
     start();
     fillWordList(c.words);
     kids::records.tally.wordsMissed = c.missed;
-    kids::records.resultsAfterGame = c.afterGame;
-    EXPECT_EQ(showResults(pc), -1);
+    EXPECT_EQ(
+        showResults(pc, c.afterGame ? kids::ResultsNext::topTen : kids::ResultsNext::optionsMenu),
+        -1);
     expectScreen(pc, "results_" + std::to_string(c.words));
     // A second of pause after each word, then the click.
     EXPECT_EQ(pc.clock(), c.words * 1000 + 1);

@@ -39,6 +39,7 @@ class TopTenScreen : public tests::InTempDirectory {
     InTempDirectory::SetUp();
     kids::records = kids::KidsRecords{};
     kit::state = kit::KitState{};
+    kit::state.style = &kit::kidsKit;
     kit::state.colourOn = true;
     platform::setBackground(kit::colour::blue);
   }
@@ -46,12 +47,12 @@ class TopTenScreen : public tests::InTempDirectory {
   void playedTurn(const char* name, int words, int missed) {
     kids::records.playerName = name;
     kids::records.tally = {words, missed, 100.0 * (words - missed) / words};
-    kids::records.topTenMode = kids::TopTenMode::checkAndShow;
+    mode = kids::TopTenMode::checkAndShow;
   }
 
   int show() {
     machine.type("x");
-    return machine.run(kids::showTopTen);
+    return machine.run([this] { kids::showTopTen(mode); });
   }
 
   // The table's row, as it stands from column 8 with its 65 characters.
@@ -66,11 +67,12 @@ class TopTenScreen : public tests::InTempDirectory {
     return platform::foregroundOf(machine.attrAt(column, row));
   }
 
+  kids::TopTenMode mode = kids::TopTenMode::checkAndShow;
   HeadlessPc machine{HeadlessOptions{.localTime = {1993, 12, 9, 15, 45}}};
 };
 
 TEST_F(TopTenScreen, FirstTopTenEverWritesAFreshFileAndShowsIt) {
-  kids::records.topTenMode = kids::TopTenMode::showOnly;
+  mode = kids::TopTenMode::showOnly;
   EXPECT_EQ(show(), 0);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(machine.text(27, 2, 16), "Nooselet Top Ten");
@@ -128,7 +130,7 @@ TEST_F(TopTenScreen, AScoreThatCannotBeSavedIsNotEntered) {
 TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
   playedTurn("Sue", 12, 0);
   kit::state.lastKey = 27;
-  EXPECT_EQ(machine.run(kids::showTopTen), 0);
+  EXPECT_EQ(machine.run([] { kids::showTopTen(kids::TopTenMode::checkAndShow); }), 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
   EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
   EXPECT_EQ(kids::records.timeText, "03:45 pm");

@@ -25,6 +25,7 @@ class WordListFile : public tests::InTempDirectory {
     InTempDirectory::SetUp();
     kids::wordList = kids::WordList{};
     kit::state = kit::KitState{};
+    kit::state.style = &kit::kidsKit;
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,4 +112,12 @@ TEST(Keys, UpcaseTextChangesOnlyPlainSmallLetters) {
     kit::upcaseText(c.in);
     EXPECT_EQ(c.in, c.out);
   }
+}
+
+TEST(Cues, AProgramThatChoseNoEditionStopsAtItsFirstOwnSound) {
+  platform::headless::HeadlessPc pc;
+  kit::state = kit::KitState{};
+  kit::state.soundOn = true;
+  EXPECT_THROW(kit::buzzCue(), std::logic_error);
+  EXPECT_TRUE(pc.tones().empty());
 }

@@ -1,0 +1,23 @@
+#include "party/party_main.hpp"
+
+#include "kit/farewell.hpp"
+#include "kit/title_box.hpp"
+#include "party/options_menu.hpp"
+#include "party/startup.hpp"
+#include "platform/pc.hpp"
+
+namespace party {
+
+void partyMain() {
+  partyStartup();
+  kit::showTitleBox();
+  partyOptionsMenu();
+  partyFarewell();
+  platform::endProgram(0);
+}
+
+void partyFarewell() {
+  kit::showFarewell();
+}
+
+}  // namespace party

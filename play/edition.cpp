@@ -1,0 +1,11 @@
+#include "play/edition.hpp"
+
+#include "kit/state.hpp"
+
+namespace play {
+
+void chooseEdition(const Edition& edition) {
+  kit::state.style = &edition.kit;
+}
+
+}  // namespace play
