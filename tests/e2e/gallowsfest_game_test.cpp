@@ -115,7 +115,7 @@ TEST(GallowsfestGame, ChoiceOneAfterAGameGoesStraightToTheWordList) {
   ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
   // Choice 3 is refused now: the menu stays, drawn again over its message.
   ASSERT_TRUE(s.typeAndWait("3"));
-  EXPECT_EQ(s.screenText(), menu);
+  EXPECT_TRUE(s.waitFor([&] { return s.screenText() == menu; })) << s.screenText();
 }
 
 }  // namespace

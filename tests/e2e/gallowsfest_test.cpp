@@ -32,7 +32,7 @@ TEST(Gallowsfest, MenuAtItsCellsRefusingChoiceThreeAndTurningTheSoundLabel) {
   // drawn again over it as it was.
   const std::string menu = s.screenText();
   ASSERT_TRUE(s.typeAndWait("3"));
-  EXPECT_EQ(s.screenText(), menu);
+  EXPECT_TRUE(s.waitFor([&] { return s.screenText() == menu; })) << s.screenText();
 
   s.type("5");
   ASSERT_TRUE(s.waitForText(41, 15, "ON ")) << s.screenText();

@@ -193,11 +193,7 @@ void PtySession::type(std::string_view bytes) {
 bool PtySession::typeAndWait(std::string_view keys) {
   const long long before = bytesRead();
   type(keys);
-  if (!waitFor([&] { return bytesRead() > before && waitingForKey(); })) return false;
-  // All the program wrote before it began to wait is in the terminal now: show it.
-  while (pump(0)) {
-  }
-  return true;
+  return waitFor([&] { return bytesRead() > before && waitingForKey(); });
 }
 
 bool PtySession::paste(const std::vector<std::string>& pieces) {
