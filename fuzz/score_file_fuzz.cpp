@@ -57,15 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::InScratchDirectory inScratch;
   fuzz::writeFile("NOOSELET.SCO", std::string_view(reinterpret_cast<const char*>(data), size));
   kids::TopTen table;
-  check(kids::readScoreFile(table));
+  check(kids::ScoreFile().read(table) == platform::FileState::opened);
   checkInRange(table);
 
-  check(kids::writeScoreFile(table));
+  check(kids::ScoreFile().write(table));
   std::string written = fuzz::readFile("NOOSELET.SCO");
   checkWritten(written, table);
 
   kids::TopTen again;
-  check(kids::readScoreFile(again));
+  check(kids::ScoreFile().read(again) == platform::FileState::opened);
   for (std::size_t i = 0; i < table.size(); ++i) {
     check(again[i].wordsTried == table[i].wordsTried);
     check(again[i].percentage ==
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again[i].date == asWritten(table[i].date));
     check(again[i].time == asWritten(table[i].time));
   }
-  check(kids::writeScoreFile(again));
+  check(kids::ScoreFile().write(again));
   check(fuzz::readFile("NOOSELET.SCO") == written);
   return 0;
 }

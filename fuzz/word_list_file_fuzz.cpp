@@ -21,7 +21,8 @@ constexpr std::size_t kBufferBytes = 16384;  // the reader's buffer
 constexpr long kMeasureSlack = 4096;
 
 // The raw lines of a DOS text file, as a plain model: a UTF-8 byte-order mark skipped, Ctrl-Z the
-// end, CR ends a line and swallows one LF after it. end[i] is the offset just past line i's end.
+// end, CR ends a line and swallows one LF after it, a lone LF ends a line. end[i] is the offset
+// just past line i's end.
 struct RawLines {
   std::vector<std::string> lines;
   std::vector<std::size_t> end;
@@ -32,11 +33,13 @@ RawLines rawLinesOf(std::string_view file) {
   std::size_t position = file.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   std::string_view text = file.substr(0, file.find('\x1A'));
   while (position < text.size()) {
-    std::size_t cr = text.find('\r', position);
-    if (cr == std::string_view::npos) cr = text.size();
-    model.lines.emplace_back(text.substr(position, cr - position));
-    position = cr + 1;
-    if (position < text.size() && text[position] == '\n') ++position;
+    std::size_t lineEnd = text.find_first_of("\r\n", position);
+    if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    model.lines.emplace_back(text.substr(position, lineEnd - position));
+    position = lineEnd + 1;
+    bool crLf = lineEnd < text.size() && text[lineEnd] == '\r' && position < text.size() &&
+                text[position] == '\n';
+    if (crLf) ++position;
     model.end.push_back(position);
   }
   return model;
@@ -100,17 +103,15 @@ std::size_t capOf(std::uint8_t choice) {
 void checkReader(const RawLines& model, std::size_t cap, std::size_t linesFirst) {
   platform::DosTextReader reader;
   long before = tests::bytesReadSoFar();
-  check(reader.open("NOOSELET.LST"));
+  check(reader.open("NOOSELET.LST") == platform::FileState::opened);
   std::string line;
   std::size_t count = 0;
-  bool nul = false;
   auto readOne = [&] {
     if (!reader.readLine(line, cap)) return false;
     check(count < model.lines.size());
     check(line.size() <= cap);
     check(line == expectedLine(model.lines[count], cap));
-    nul = nul || model.lines[count].find('\0') != std::string::npos;
-    check(reader.sawNul() == nul);
+    check(reader.lineHeldNul() == (model.lines[count].find('\0') != std::string::npos));
     ++count;
     return true;
   };
@@ -126,15 +127,12 @@ void checkReader(const RawLines& model, std::size_t cap, std::size_t linesFirst)
   check(!reader.readLine(line, cap) && line.empty());
 }
 
-// The word-list loader on the headless PC: the words the model gives, or the refusal to start.
+// The word-list loader on the headless PC: the words the model gives, lines holding a NUL
+// skipped, or the refusal to start when none is left.
 void checkLoader(const RawLines& model) {
   std::vector<std::string> words;
-  bool refused = false;
   for (const std::string& raw : model.lines) {
-    if (raw.find('\0') != std::string::npos) {
-      refused = true;
-      break;
-    }
+    if (raw.find('\0') != std::string::npos) continue;
     std::string word = expectedLine(raw, kids::kMaxWordLength);
     for (char& c : word) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -143,7 +141,7 @@ void checkLoader(const RawLines& model) {
     if (hasLetter) words.push_back(word);
     if (words.size() == kids::kMaxWords) break;
   }
-  refused = refused || words.empty();
+  bool refused = words.empty();
 
   kids::wordList = kids::WordList{};
   kit::state = kit::KitState{};

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
 #include "kids/top_ten.hpp"
@@ -26,35 +25,43 @@ std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength) {
 
 }  // namespace
 
-bool readScoreFile(TopTen& table) {
+platform::FileState ScoreFile::read(TopTen& table) {
   platform::DosTextReader reader;
-  if (!reader.open(kEdition.scoreFile)) return false;
-  for (TopTenRecord& record : table) {
+  platform::FileState state = file_.open(reader);
+  if (state != platform::FileState::opened) return state;
+  TopTen read;
+  for (TopTenRecord& record : read) {
     record.wordsTried = wordsTriedOf(nextLine(reader, kNumberLineLength));
     record.percentage = percentageOf(nextLine(reader, kNumberLineLength));
     record.name = nextLine(reader, kTopTenNameLength);
     record.date = nextLine(reader, kDateLength);
     record.time = nextLine(reader, kTimeLength);
   }
-  return true;
+  if (reader.failed()) return platform::FileState::unreadable;
+  table = read;
+  return state;
 }
 
-bool writeScoreFile(const TopTen& table) {
+bool ScoreFile::write(const TopTen& table) {
   std::vector<std::string> lines;
   for (const TopTenRecord& record : table) {
     lines.insert(lines.end(), {std::to_string(record.wordsTried), scientificText(record.percentage),
                                record.name, record.date, record.time});
   }
-  return platform::replaceDosFile(kEdition.scoreFile, lines);
+  return file_.replace(lines);
 }
 
-bool writeFreshScoreFile() {
+bool ScoreFile::writeFresh() {
   stampDateTime();
   std::vector<std::string> lines;
   for (const TopTenRecord& record : freshTopTen()) {
     lines.insert(lines.end(), {"0", "0", record.name, record.date, record.time});
   }
-  return platform::replaceDosFile(kEdition.scoreFile, lines);
+  return file_.replace(lines);
+}
+
+bool writeFreshScoreFile() {
+  return ScoreFile().writeFresh();
 }
 
 }  // namespace kids

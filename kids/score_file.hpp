@@ -1,16 +1,32 @@
 #pragma once
+#include "kids/edition.hpp"
 #include "kids/top_ten_table.hpp"
+#include "platform/kept_file.hpp"
 
-// NOOSELET.SCO in the current directory: ten records of five lines (words tried, percentage,
+// The Top Ten file in the current directory: ten records of five lines (words tried, percentage,
 // name, date, time).
 namespace kids {
 
-// Fills the table from the file: missing lines read as empty, numbers that are not sensible as
-// 0, texts cut to their widths. False, with the table untouched, when the file cannot be opened.
-bool readScoreFile(TopTen& table);
+// The score file, held under its lock from the read to the write, so that two games finishing
+// at once both keep their places.
+class ScoreFile {
+ public:
+  ScoreFile() : file_(kEdition.scoreFile) {}
 
-// Replaces the file with the table, percentages in their scientific form. False when it could
-// not be written; the old file then stays as it was.
-bool writeScoreFile(const TopTen& table);
+  // Fills the table from the file: missing lines read as empty, numbers that are not sensible as
+  // 0, texts cut to their widths. Missing when there is no file; unreadable when there is one
+  // that cannot be read. Either way the table is then untouched.
+  platform::FileState read(TopTen& table);
+
+  // Replaces the file with the table, percentages in their scientific form. False when it could
+  // not be written; the old file then stays as it was.
+  bool write(const TopTen& table);
+
+  // Replaces the file with ten empty places stamped now.
+  bool writeFresh();
+
+ private:
+  platform::KeptFile file_;
+};
 
 }  // namespace kids

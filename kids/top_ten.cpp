@@ -21,35 +21,60 @@ namespace kids {
 namespace {
 
 constexpr int kFirstTableRow = 6;
-constexpr int kUnsavedRow = 17;
+constexpr int kTroubleRow = 17;
 constexpr std::size_t kNumberWidth = 3;
 
 std::string paddedLeft(std::string text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-// The table as the file holds it; a missing file is written fresh, and if even that fails the
-// fresh table is shown from memory.
-TopTen loadTable() {
+// What the Top Ten found and did.
+struct Outcome {
   TopTen table;
-  if (readScoreFile(table)) return table;
-  if (writeFreshScoreFile() && readScoreFile(table)) return table;
-  return freshTopTen();
-}
+  bool readable = true;
+  bool saved = true;  // false when the turn earned a place that could not be saved
+};
 
-// Enters the turn when it earns a place and the new table can be saved. False when it earned a
-// place that could not be saved.
-bool checkTurn(TopTen& table) {
+// Enters the turn into the table when it earns a place and the new table can be saved.
+bool checkTurn(ScoreFile& file, TopTen& table) {
   const TurnTally& tally = records.tally;
   if (!qualifies(table, tally.wordsTried, tally.scorePercent)) return true;
   TopTen updated = table;
   enterTurn(updated,
             {tally.wordsTried, tally.scorePercent, records.playerName.substr(0, kTopTenNameLength),
              records.dateText, records.timeText});
-  if (!writeScoreFile(updated)) return false;
+  if (!file.write(updated)) return false;
   table = updated;
   records.turnEntered = true;
   return true;
+}
+
+// The table as the file holds it, with the turn entered when checking, all under the file's
+// lock. A missing file is written fresh (and the fresh table shown even when that fails); a file
+// that cannot be read is left alone.
+Outcome loadAndCheck(bool checking) {
+  ScoreFile file;
+  Outcome outcome;
+  switch (file.read(outcome.table)) {
+    case platform::FileState::unreadable:
+      outcome.readable = false;
+      return outcome;
+    case platform::FileState::missing:
+      file.writeFresh();
+      outcome.table = freshTopTen();
+      break;
+    case platform::FileState::opened:
+      break;
+  }
+  if (checking) outcome.saved = checkTurn(file, outcome.table);
+  return outcome;
+}
+
+// A line in light red below the table.
+void showTrouble(std::string_view text) {
+  kit::setColour(kit::colour::lightRed);
+  kit::centreRow(kTroubleRow, text);
+  kit::setColour(kit::colour::white);
 }
 
 // One record, centred on its row: the name yellow unless the place is empty, the rest white.
@@ -89,17 +114,16 @@ void showTopTen(TopTenMode mode) {
   showHeading();
   bool checking = mode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
-  TopTen table = loadTable();
-  bool saved = !checking || checkTurn(table);
+  Outcome outcome = loadAndCheck(checking);
   kit::clearRow(kFirstTableRow);
-  for (int place = 0; place < static_cast<int>(table.size()); ++place) {
-    showRecord(kFirstTableRow + place, table[place]);
+  if (outcome.readable) {
+    for (int place = 0; place < static_cast<int>(outcome.table.size()); ++place) {
+      showRecord(kFirstTableRow + place, outcome.table[place]);
+    }
+  } else {
+    showTrouble("The scores could not be read");
   }
-  if (!saved) {
-    kit::setColour(kit::colour::lightRed);
-    kit::centreRow(kUnsavedRow, "Your score could not be saved");
-    kit::setColour(kit::colour::white);
-  }
+  if (!outcome.saved) showTrouble("Your score could not be saved");
   platform::gotoXY(24, 19);
   kit::printMarkup("Press <ANY KEY> for Options Menu", 0);
   kit::clickCue();

@@ -16,17 +16,31 @@ namespace kids {
 namespace {
 
 constexpr int kRefusalMs = 4000;
+// The longest name that keeps every line of the refusals on its row: a line of 80 characters
+// would wrap, and the screen would scroll its first lines away.
+constexpr std::size_t kMaxShownName = 42;
+constexpr std::string_view kCut = "...";
+
+// A name too long for the refusals keeps its end, which names the file itself.
+std::string shownName(const std::string& name) {
+  if (name.size() <= kMaxShownName) return name;
+  return std::string(kCut) + name.substr(name.size() - (kMaxShownName - kCut.size()));
+}
 
 // Where the list is looked for, in order: the current directory, as the program tells the
-// user; beside the program; where it is installed.
+// user; beside the program; the data directory of the tree it is installed in, found from the
+// program's own place so that the tree may be unpacked anywhere.
 bool openWordList(platform::DosTextReader& reader, std::string_view name) {
-  const std::string directories[] = {"", platform::programDirectory(), GALLOWS_DATA_DIR};
-  return std::ranges::any_of(directories,
-                             [&](const std::string& dir) { return reader.open(name, dir); });
+  const std::string program = platform::programDirectory();
+  const std::string installed = program.empty() ? "" : program + GALLOWS_DATA_FROM_PROGRAM;
+  const std::string directories[] = {"", program, installed};
+  return std::ranges::any_of(directories, [&](const std::string& dir) {
+    return reader.open(name, dir) == platform::FileState::opened;
+  });
 }
 
 // A line that holds no letter A to Z could never be won, or would be won before a key is
-// pressed, so it is no word.
+// pressed, so it is no word; nor is a line holding a NUL, which no text holds.
 bool isWord(std::string_view line) {
   return std::ranges::any_of(
       line, [](char c) { return play::isGuessLetter(static_cast<std::uint8_t>(c)); });
@@ -58,7 +72,7 @@ bool isWord(std::string_view line) {
   refuseToStart(lines);
 }
 
-// A list without a single word, or a binary file, would leave nothing to play.
+// A list without a single word would leave nothing to play.
 [[noreturn]] void refuseWordlessList() {
   const std::string& name = wordList.fileName;
   const std::string lines[] = {
@@ -76,16 +90,15 @@ bool isWord(std::string_view line) {
 void loadWordList() {
   std::string name(platform::argCount() >= 1 ? platform::arg(1) : kEdition.wordListFile);
   kit::upcaseText(name);
-  wordList.fileName = platform::cp437FromFileText(name);
+  wordList.fileName = shownName(platform::cp437FromFileText(name));
 
   platform::DosTextReader reader;
   if (!openWordList(reader, name)) refuseMissingList();
   wordList.wordsLoaded = 0;
   std::string line;
   while (wordList.wordsLoaded < kMaxWords && reader.readLine(line, kMaxWordLength)) {
-    if (reader.sawNul()) refuseWordlessList();
     kit::upcaseText(line);
-    if (!isWord(line)) continue;
+    if (reader.lineHeldNul() || !isWord(line)) continue;
     int entry = ++wordList.wordsLoaded;
     wordList.words[entry] = line;
     wordList.usedMark[entry] = 0;

@@ -1,8 +1,10 @@
 #include "party/edition.hpp"
 #include "party/party_main.hpp"
+#include "party/usage.hpp"
 #include "platform/run.hpp"
 
 int main(int argc, char** argv) {
   play::chooseEdition(party::kEdition);
+  if (auto answered = platform::answerInfoRequest(argc, argv, party::kUsage)) return *answered;
   return platform::runProgram(argc, argv, party::partyMain);
 }

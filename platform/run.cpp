@@ -26,12 +26,15 @@ std::string nameOf(int argc, char** argv) {
 int runProgram(int argc, char** argv, void (*programMain)()) {
   Settings settings = readSettings();
   std::string refusal;
-  std::unique_ptr<tty::Terminal> terminal = tty::openTerminal(refusal);
+  // Before the terminal is taken: a sound file that cannot be made is refused on a line of its
+  // own, and a pipe that waits for its reader does not hold the terminal raw.
+  std::unique_ptr<Speaker> speaker = audio::openSpeaker(settings.sound, refusal);
+  std::unique_ptr<tty::Terminal> terminal = speaker ? tty::openTerminal(refusal) : nullptr;
   if (!terminal) {
+    speaker.reset();  // a live speaker holds standard error until it closes
     std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), refusal.c_str());
     return 1;
   }
-  std::unique_ptr<Speaker> speaker = audio::openSpeaker(settings.sound);
   install(*terminal, *speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
           settings.speed);
   if (settings.seed) {

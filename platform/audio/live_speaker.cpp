@@ -13,6 +13,7 @@
 #include "platform/audio/stderr_mute.hpp"
 #include "platform/audio/timeline_map.hpp"
 #include "platform/audio/tone_renderer.hpp"
+#include "platform/end_signals.hpp"
 #include "platform/monotonic.hpp"
 
 namespace platform::audio {
@@ -145,6 +146,9 @@ LiveFigures PortAudioSpeaker::figures() const {
 }  // namespace
 
 std::unique_ptr<LiveSpeaker> openLiveSpeaker() {
+  // The audio libraries' threads start with the ending signals held, so the program's own
+  // thread takes them and a save it holds them back for finishes first.
+  EndSignalsHeld held;
   auto speaker = std::make_unique<PortAudioSpeaker>();
   if (!speaker->start()) return nullptr;
   return speaker;

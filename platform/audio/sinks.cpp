@@ -1,5 +1,7 @@
 #include "platform/audio/sinks.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/audio/live_speaker.hpp"
@@ -21,11 +23,14 @@ std::unique_ptr<Speaker> orSilence(std::unique_ptr<Speaker> speaker) {
 
 }  // namespace
 
-std::unique_ptr<Speaker> openSpeaker(std::string_view setting) {
+std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refusal) {
   if (setting == "off") return std::make_unique<Silence>();
   constexpr std::string_view kWav = "wav:";
   if (setting.starts_with(kWav)) {
-    return orSilence(WavSpeaker::create(std::string(setting.substr(kWav.size()))));
+    std::string path(setting.substr(kWav.size()));
+    std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(path);
+    if (!recorder) refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
+    return recorder;
   }
   return orSilence(openLiveSpeaker());
 }

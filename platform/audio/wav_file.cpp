@@ -1,6 +1,12 @@
 #include "platform/audio/wav_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 
 #include "platform/audio/tone_renderer.hpp"
@@ -13,67 +19,103 @@ constexpr std::uint32_t kHeaderBytes = 44;
 // The header holds 32-bit lengths; samples beyond them are not written.
 constexpr std::uint32_t kMaxSamples =
     (std::numeric_limits<std::uint32_t>::max() - kHeaderBytes) / 2;
+// The lengths of a stream, which cannot be written once known.
+constexpr std::uint32_t kUnknownLength = std::numeric_limits<std::uint32_t>::max();
 
-void put16(std::FILE* file, std::uint16_t value) {
-  std::array<unsigned char, 2> bytes{static_cast<unsigned char>(value),
-                                     static_cast<unsigned char>(value >> 8)};
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+void put16(unsigned char* at, std::uint16_t value) {
+  at[0] = static_cast<unsigned char>(value);
+  at[1] = static_cast<unsigned char>(value >> 8);
 }
 
-void put32(std::FILE* file, std::uint32_t value) {
-  put16(file, static_cast<std::uint16_t>(value));
-  put16(file, static_cast<std::uint16_t>(value >> 16));
+void put32(unsigned char* at, std::uint32_t value) {
+  put16(at, static_cast<std::uint16_t>(value));
+  put16(at + 2, static_cast<std::uint16_t>(value >> 16));
+}
+
+// Writes all of bytes at offset, or at the end of a stream when offset is negative.
+void writeAll(int fd, const unsigned char* bytes, std::size_t length, off_t offset) {
+  while (length > 0) {
+    ssize_t n = offset < 0 ? write(fd, bytes, length) : pwrite(fd, bytes, length, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<std::size_t>(n);
+    if (offset >= 0) offset += n;
+  }
 }
 
 }  // namespace
 
 bool WavFile::create(const std::string& path) {
-  file_ = std::fopen(path.c_str(), "wb");
-  if (file_ == nullptr) return false;
-  writeHeader();
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd_ < 0) return false;
+  struct stat info {};
+  seekable_ = fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+  writeHeader(0);
   return true;
 }
 
-void WavFile::writeHeader() {
-  std::uint32_t dataBytes = samples_ * 2;
-  std::fwrite("RIFF", 1, 4, file_);
-  put32(file_, kHeaderBytes - 8 + dataBytes);
-  std::fwrite("WAVEfmt ", 1, 8, file_);
-  put32(file_, 16);  // the size of the format block
-  put16(file_, 1);   // PCM
-  put16(file_, 1);   // mono
-  put32(file_, kSampleRate);
-  put32(file_, kSampleRate * 2);  // bytes per second
-  put16(file_, 2);                // bytes per sample frame
-  put16(file_, 16);               // bits per sample
-  std::fwrite("data", 1, 4, file_);
-  put32(file_, dataBytes);
+void WavFile::writeHeader(std::uint32_t samples) {
+  std::uint32_t dataBytes = seekable_ ? samples * 2 : kUnknownLength;
+  std::uint32_t riffBytes = seekable_ ? kHeaderBytes - 8 + dataBytes : kUnknownLength;
+  std::array<unsigned char, kHeaderBytes> h{};
+  auto tag = [&](std::size_t at, const char(&text)[5]) { std::copy_n(text, 4, &h[at]); };
+  tag(0, "RIFF");
+  tag(8, "WAVE");
+  tag(12, "fmt ");
+  tag(36, "data");
+  put32(&h[4], riffBytes);
+  put32(&h[16], 16);  // the size of the format block
+  put16(&h[20], 1);   // PCM
+  put16(&h[22], 1);   // mono
+  put32(&h[24], kSampleRate);
+  put32(&h[28], kSampleRate * 2);  // bytes per second
+  put16(&h[32], 2);                // bytes per sample frame
+  put16(&h[34], 16);               // bits per sample
+  put32(&h[40], dataBytes);
+  writeAll(fd_, h.data(), h.size(), seekable_ ? 0 : -1);
+}
+
+void WavFile::writeAt(std::uint64_t offset, std::span<const std::int16_t> samples) {
+  std::array<unsigned char, 8192> bytes;
+  while (!samples.empty()) {
+    std::size_t count = std::min(samples.size(), bytes.size() / 2);
+    for (std::size_t i = 0; i < count; ++i)
+      put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
+    writeAll(fd_, bytes.data(), 2 * count, seekable_ ? static_cast<off_t>(offset) : -1);
+    offset += 2 * count;
+    samples = samples.subspan(count);
+  }
 }
 
 void WavFile::append(std::span<const std::int16_t> samples) {
-  if (file_ == nullptr) return;
-  std::array<unsigned char, 8192> bytes;
-  std::size_t used = 0;
-  for (std::int16_t sample : samples) {
-    if (samples_ == kMaxSamples) break;
-    auto value = static_cast<std::uint16_t>(sample);
-    bytes[used++] = static_cast<unsigned char>(value);
-    bytes[used++] = static_cast<unsigned char>(value >> 8);
-    ++samples_;
-    if (used == bytes.size()) {
-      std::fwrite(bytes.data(), 1, used, file_);
-      used = 0;
-    }
+  if (fd_ < 0) return;
+  samples = samples.first(std::min<std::size_t>(samples.size(), kMaxSamples - final_));
+  writeAt(kHeaderBytes + std::uint64_t{final_} * 2, samples);
+  final_ += static_cast<std::uint32_t>(samples.size());
+  onDisk_ = std::max(onDisk_, final_);
+}
+
+void WavFile::markEnd(std::span<const std::int16_t> ending) {
+  if (fd_ < 0 || !seekable_) return;
+  ending = ending.first(std::min<std::size_t>(ending.size(), kMaxSamples - final_));
+  writeAt(kHeaderBytes + std::uint64_t{final_} * 2, ending);
+  auto end = static_cast<std::uint32_t>(final_ + ending.size());
+  writeHeader(end);
+  // A shorter ending than the last leaves none of the last one's samples behind it; cut after
+  // the header stops counting them.
+  if (end < onDisk_) {
+    int ignored = ftruncate(fd_, kHeaderBytes + off_t{end} * 2);
+    (void)ignored;
   }
-  std::fwrite(bytes.data(), 1, used, file_);
+  onDisk_ = end;
 }
 
 void WavFile::close() {
-  if (file_ == nullptr) return;
-  std::rewind(file_);
-  writeHeader();
-  std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ < 0) return;
+  markEnd({});
+  ::close(fd_);
+  fd_ = -1;
 }
 
 }  // namespace platform::audio

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace platform::audio {
@@ -11,6 +12,34 @@ std::unique_ptr<WavSpeaker> WavSpeaker::create(const std::string& path) {
   if (!speaker->file_.create(path)) return nullptr;
   return speaker;
 }
+
+namespace {
+
+// The events not rendered yet and then, for a tone still sounding, its stop at its own stamp.
+class Ending {
+ public:
+  Ending(const std::deque<ToneEvent>& events, ToneEvent last) : events_(events) {
+    if (last.hz > 0) stop_ = ToneEvent{last.at, 0};
+  }
+  const ToneEvent* peek() const {
+    if (next_ < events_.size()) return &events_[next_];
+    return stop_ ? &*stop_ : nullptr;
+  }
+  void pop() {
+    if (next_ < events_.size()) {
+      ++next_;
+    } else {
+      stop_.reset();
+    }
+  }
+
+ private:
+  const std::deque<ToneEvent>& events_;
+  std::size_t next_ = 0;
+  std::optional<ToneEvent> stop_;
+};
+
+}  // namespace
 
 WavSpeaker::~WavSpeaker() {
   if (!stamped_) return;
@@ -25,6 +54,21 @@ void WavSpeaker::tone(Millis at, int hz) {
   stamped_ = true;
   renderUntil(last_.at - kRampSamples);
   pending_.events.push_back(last_);
+  markEnd();
+}
+
+// Renders the ending the destructor would on a copy of the renderer, so the samples that stay
+// are not touched.
+void WavSpeaker::markEnd() {
+  ToneRenderer renderer = renderer_;
+  Ending source(pending_.events, last_);
+  // Rendering stopped at the fade-in of the last change, so the ending is its fade-in and out.
+  std::array<std::int16_t, 2 * kRampSamples> ending{};
+  auto count = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(last_.at + kRampSamples - renderer.position(), 0, ending.size()));
+  std::span<std::int16_t> samples(ending.data(), count);
+  renderer.render(samples, source);
+  file_.markEnd(samples);
 }
 
 void WavSpeaker::renderUntil(std::int64_t end) {

@@ -12,10 +12,12 @@
 namespace platform::audio {
 
 // Records the speaker into a WAV file, rendered from the timeline's stamps alone: the file is
-// the same however fast the program ran. It starts just before the first tone's fade-in.
+// the same however fast the program ran. It starts just before the first tone's fade-in. After
+// every change the file on disk ends as it would if the program ended there, so a program that
+// is interrupted leaves a whole recording.
 class WavSpeaker final : public Speaker {
  public:
-  // Null when the file cannot be created.
+  // Null, with errno set, when the file cannot be created.
   static std::unique_ptr<WavSpeaker> create(const std::string& path);
   // Renders the last fade-out and completes the file. A tone still sounding stops at its stamp.
   ~WavSpeaker() override;
@@ -32,6 +34,7 @@ class WavSpeaker final : public Speaker {
 
   WavSpeaker() = default;
   void renderUntil(std::int64_t end);
+  void markEnd();
 
   WavFile file_;
   TimelineMap map_{TimelineMap::kNeverMove};

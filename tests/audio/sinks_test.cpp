@@ -32,7 +32,8 @@ TEST(Sinks, TheDeviceOrItsAbsenceKeepsTheTerminalClean) {
   // Whether this machine has a device, a sound server or neither, the libraries say nothing,
   // and the program's own messages still get through afterwards.
   std::string printed = stderrOf([] {
-    std::unique_ptr<Speaker> speaker = openSpeaker("");
+    std::string refusal;
+    std::unique_ptr<Speaker> speaker = openSpeaker("", refusal);
     ASSERT_NE(speaker, nullptr);
     speaker->tone(0, 0);
   });

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,8 @@ class WavSpeakerTest : public ::testing::Test {
 
 TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
   {
-    std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("click.wav"));
+    std::string refusal;
+    std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("click.wav"), refusal);
     // Stamps on a large clock with a fraction: the file starts at the first fade-in.
     speaker->tone(5'000'000.25, 1000);
     speaker->tone(5'000'001.25, 0);
@@ -67,14 +70,68 @@ TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
   EXPECT_EQ(segmentFault(wav.samples, {24 + 48 + 4800, 4800, 50}), "");
 }
 
-TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedGivesASilentSpeaker) {
+TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedIsRefused) {
   std::string path = file("missing-folder/x.wav");
-  std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + path);
-  ASSERT_NE(speaker, nullptr);
-  speaker->tone(0, 1000);
-  speaker->tone(1, 0);
-  speaker.reset();
+  std::string refusal;
+  EXPECT_EQ(openSpeaker("wav:" + path, refusal), nullptr);
+  EXPECT_EQ(refusal, "cannot record the sound into " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Stamps with a tone still sounding, tones closer than their fades, and a long silence.
+const std::vector<std::pair<Millis, int>> kChanges = {
+    {1000, 1000}, {1001, 0},   {1001.2, 300}, {1050, 500},   {1050.5, 0},
+    {1051, 0},    {3000, 200}, {3000.3, 0},   {3000.4, 800},
+};
+
+// However the program ends, the file on disk is the whole recording of the changes so far: the
+// same, to the byte, as the file of a run that ended right there.
+TEST_F(WavSpeakerTest, TheFileIsWholeAfterEveryChange) {
+  std::string refusal;
+  std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("live.wav"), refusal);
+  ASSERT_NE(speaker, nullptr);
+  for (std::size_t n = 1; n <= kChanges.size(); ++n) {
+    speaker->tone(kChanges[n - 1].first, kChanges[n - 1].second);
+    {
+      std::unique_ptr<Speaker> ended = openSpeaker("wav:" + file("ended.wav"), refusal);
+      for (std::size_t i = 0; i < n; ++i) ended->tone(kChanges[i].first, kChanges[i].second);
+    }
+    audio_test::WavContents live = readWav(file("live.wav"));
+    audio_test::WavContents ended = readWav(file("ended.wav"));
+    EXPECT_EQ(live.dataSize, live.fileSize - 44) << "after change " << n;
+    EXPECT_EQ(live.riffSize, live.fileSize - 8) << "after change " << n;
+    EXPECT_EQ(live.samples, ended.samples) << "after change " << n;
+  }
+}
+
+TEST_F(WavSpeakerTest, APipeGetsAStreamOfUnknownLength) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::string refusal;
+  {
+    std::unique_ptr<Speaker> speaker =
+        openSpeaker("wav:/dev/fd/" + std::to_string(ends[1]), refusal);
+    ASSERT_NE(speaker, nullptr) << refusal;
+    // Short enough for the pipe's buffer.
+    const auto changes = std::span(kChanges).first(6);
+    for (const auto& [at, hz] : changes) speaker->tone(at, hz);
+    std::unique_ptr<Speaker> ended = openSpeaker("wav:" + file("ended.wav"), refusal);
+    for (const auto& [at, hz] : changes) ended->tone(at, hz);
+  }
+  close(ends[1]);
+  std::string stream;
+  char buffer[4096];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) stream.append(buffer, n);
+  close(ends[0]);
+  std::filesystem::path streamed = file("streamed.wav");
+  {
+    std::ofstream out(streamed, std::ios::binary);
+    out << stream;
+  }
+  audio_test::WavContents wav = readWav(streamed);
+  EXPECT_EQ(wav.riffSize, 0xFFFFFFFFu);
+  EXPECT_EQ(wav.dataSize, 0xFFFFFFFFu);
+  EXPECT_EQ(wav.samples, readWav(file("ended.wav")).samples);
 }
 
 // Passes each change to the headless PC's log and to the recorder.

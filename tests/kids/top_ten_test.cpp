@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +132,113 @@ TEST_F(TopTenScreen, AScoreThatCannotBeSavedIsNotEntered) {
   EXPECT_EQ(foregroundAt(26, 17), kit::colour::lightRed);
 }
 
+const std::string kUnreadable = "                         The scores could not be read";
+const std::string kUnsaved = "                         Your score could not be saved";
+
+struct PlaceCase {
+  const char* what;
+  std::function<void(const std::string& directory)> setUp;
+  std::string file;      // where the table is, or is not, written
+  std::string troubled;  // the line below the table
+  bool entered;
+};
+
+// Where the score file is something else than a plain file of this user's: the turn goes into the
+// file a link names, and a file that cannot be read or written stays exactly as it was.
+class ScoreFilePlaces : public TopTenScreen {
+ protected:
+  void check(const PlaceCase& c) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      chmod(entry.path().c_str(), 0700);
+      std::filesystem::remove_all(entry.path());
+    }
+    kids::records.turnEntered = false;
+    c.setUp(directory());
+    playedTurn("Sue", 12, 3);
+    EXPECT_EQ(show(), 0);
+    EXPECT_EQ(kids::records.turnEntered, c.entered);
+    EXPECT_EQ(trimmed(machine.row(17)), c.troubled);
+    if (c.troubled == kUnreadable) {
+      EXPECT_EQ(trimmed(machine.row(6)), "") << "no table is made up";
+    } else {
+      EXPECT_EQ(tableRow(1).substr(0, 7), c.entered ? " 12 wor" : "  0 wor");
+    }
+    if (!c.file.empty()) {
+      chmod(c.file.c_str(), 0600);
+      EXPECT_EQ(readFile(c.file).starts_with("12\r\n"), c.entered);
+      EXPECT_EQ(readFile(c.file) == kFreshFile, !c.entered);
+    }
+  }
+};
+
+TEST_F(ScoreFilePlaces, LinksFoldersAndReadOnlyFiles) {
+  const PlaceCase cases[] = {
+      {"a relative link",
+       [](const std::string&) {
+         std::filesystem::create_directory("keep");
+         writeFile("keep/top.ten", kFreshFile);
+         std::filesystem::create_symlink("keep/top.ten", "NOOSELET.SCO");
+       },
+       "keep/top.ten", "", true},
+      {"an absolute link",
+       [](const std::string& directory) {
+         writeFile("top.ten", kFreshFile);
+         std::filesystem::create_symlink(directory + "/top.ten", "NOOSELET.SCO");
+       },
+       "top.ten", "", true},
+      {"a folder in its place",
+       [](const std::string&) { std::filesystem::create_directory("NOOSELET.SCO"); }, "",
+       kUnreadable, false},
+      {"a loop of links",
+       [](const std::string&) { std::filesystem::create_symlink("NOOSELET.SCO", "NOOSELET.SCO"); },
+       "", kUnreadable, false},
+      {"a read-only file",
+       [](const std::string&) {
+         writeFile("NOOSELET.SCO", kFreshFile);
+         chmod("NOOSELET.SCO", 0444);
+       },
+       "NOOSELET.SCO", kUnsaved, false},
+  };
+  for (const PlaceCase& c : cases) check(c);
+}
+
+TEST_F(ScoreFilePlaces, WherePermissionsForbid) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads and writes what permissions forbid";
+  const PlaceCase cases[] = {
+      {"no read permission",
+       [](const std::string&) {
+         writeFile("NOOSELET.SCO", kFreshFile);
+         chmod("NOOSELET.SCO", 0200);
+       },
+       "NOOSELET.SCO", kUnreadable, false},
+      {"a read-only folder",
+       [](const std::string&) {
+         std::filesystem::create_directory("ro");
+         writeFile("ro/top.ten", kFreshFile);
+         std::filesystem::create_symlink("ro/top.ten", "NOOSELET.SCO");
+         chmod("ro", 0555);
+       },
+       "ro/top.ten", kUnsaved, false},
+  };
+  for (const PlaceCase& c : cases) check(c);
+}
+
+TEST_F(ScoreFilePlaces, TooManyOpenFilesIsNoMissingFile) {
+  writeFile("NOOSELET.SCO", kFreshFile);
+  playedTurn("Sue", 12, 3);
+  rlimit saved{};
+  getrlimit(RLIMIT_NOFILE, &saved);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_NOFILE, &none);
+  int code = show();
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(trimmed(machine.row(17)), kUnreadable);
+  EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
+}
+
 TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
   playedTurn("Sue", 12, 0);
   kit::state.lastKey = 27;
@@ -202,7 +314,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   for (const auto& c : cases) {
     writeFile("NOOSELET.SCO", c.bytes);
     kids::TopTen table;
-    ASSERT_TRUE(kids::readScoreFile(table)) << c.what;
+    ASSERT_EQ(kids::ScoreFile().read(table), platform::FileState::opened) << c.what;
     const kids::TopTenRecord& got = table[c.place - 1];
     EXPECT_EQ(got.wordsTried, c.record.wordsTried) << c.what;
     EXPECT_EQ(got.percentage, c.record.percentage) << c.what;
@@ -212,7 +324,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   }
   writeFile("NOOSELET.SCO", binary);
   kids::TopTen table;
-  ASSERT_TRUE(kids::readScoreFile(table));
+  ASSERT_EQ(kids::ScoreFile().read(table), platform::FileState::opened);
   for (const auto& got : table) {
     EXPECT_LE(got.name.size(), 16u);
     EXPECT_LE(got.date.size(), 10u);

@@ -69,7 +69,14 @@ TEST_F(WordListFile, LoadsWordsAsTheDosFileHoldsThem) {
   for (int i = 1; i <= 500; ++i) first500.push_back("W" + std::to_string(i));
   const LoadCase cases[] = {
       {"upper-cased", "apple\r\nAPPLE\r\nMiXed\r\n", {"APPLE", "APPLE", "MIXED"}},
-      {"CR alone and lone LF", "cat\rdog\nemu\r\n", {"CAT", "DOG\nEMU"}},
+      {"CR LF", "cat\r\ndog\r\n", {"CAT", "DOG"}},
+      {"LF", "cat\ndog\n", {"CAT", "DOG"}},
+      {"CR alone", "cat\rdog", {"CAT", "DOG"}},
+      {"mixed line ends", "cat\r\ndog\nemu\rgnu\n\r\nyak", {"CAT", "DOG", "EMU", "GNU", "YAK"}},
+      {"NUL lines skipped", std::string("cat\r\nd\0g\r\n\0\0\nemu\r\n", 18), {"CAT", "EMU"}},
+      {"a NUL past the kept part",
+       "cat" + std::string(20, 'x') + std::string(1, '\0') + "\nemu",
+       {"EMU"}},
       {"nothing trimmed", "  cat  \r\n", {"  CAT  "}},
       {"letterless lines skipped", "one\r\n\r\n   \r\n123\r\n-\r\nx1\r\n", {"ONE", "X1"}},
       {"Ctrl-Z ends the list",
@@ -115,7 +122,7 @@ TEST_F(WordListFile, HugeListsLoadTheirFirstWordsReadingLittle) {
     std::ofstream out("LONG.LST", std::ios::binary);
     out << "apple";
     const std::string megabyte(1 << 20, 'x');
-    for (int i = 0; i < 4; ++i) out << megabyte;
+    for (int i = 0; i < 3; ++i) out << megabyte;
     out << "\r\npear\r\n";
   }
   EXPECT_EQ(load({"long.lst"}), -1);
@@ -171,6 +178,8 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
   std::string binary;
   for (int i = 0; i < 1024; ++i) binary += static_cast<char>(i % 256);
   writeFile("BINARY.LST", binary);
+  std::filesystem::create_directory(std::string(40, 'z'));
+  writeFile("ZEROS.LST", std::string(100000, '\0') + std::string("\nAPPLE\0\r\n\0", 10));
   const RefusalCase cases[] = {
       {"missing default", {}, kMissingRows, "NOOSELET.LST"},
       {"missing named", {"mylist.txt"}, kMissingRows, "MYLIST.TXT"},
@@ -179,6 +188,15 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
       {"an empty file", {"empty.lst"}, kWordlessRows, "EMPTY.LST"},
       {"no letters", {"blanks.lst"}, kWordlessRows, "BLANKS.LST"},
       {"a binary file", {"binary.lst"}, kWordlessRows, "BINARY.LST"},
+      {"nothing but NUL lines", {"zeros.lst"}, kWordlessRows, "ZEROS.LST"},
+      {"a long name keeps its end",
+       {std::string(60, 'd') + "/list.lst"},
+       kMissingRows,
+       "..." + std::string(30, 'D') + "/LIST.LST"},
+      {"a long name of a list without words",
+       {directory() + "/" + std::string(40, 'z') + "/../zeros.lst"},
+       kWordlessRows,
+       "..." + std::string(26, 'Z') + "/../ZEROS.LST"},
   };
   for (const RefusalCase& c : cases) {
     EXPECT_EQ(load(c.args), 0) << c.what;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "tests/bytes_read.hpp"
-#include "tests/full_disk.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ class DosFile : public InTempDirectory {
   static std::vector<std::string> linesOf(const std::string& name, std::size_t maxLength,
                                           std::size_t maxLines = SIZE_MAX) {
     platform::DosTextReader reader;
-    EXPECT_TRUE(reader.open(name));
+    EXPECT_EQ(reader.open(name), platform::FileState::opened);
     std::vector<std::string> lines;
     std::string line;
     while (lines.size() < maxLines && reader.readLine(line, maxLength)) lines.push_back(line);
@@ -40,10 +40,13 @@ struct LineCase {
 
 TEST_F(DosFile, ReadsLinesAsDosDid) {
   const std::string crossesBuffer = std::string(16383, 'a') + "\r\nB";
+  const std::string lfCrossesBuffer = std::string(16384, 'a') + "\nB";
   const LineCase cases[] = {
       {"CR LF ends lines", "APPLE\r\nPEAR\r\n", 16, {"APPLE", "PEAR"}},
       {"CR alone ends lines", "A\rB\rC", 16, {"A", "B", "C"}},
-      {"a lone LF is a character", "A\nB\r\n", 16, {"A\nB"}},
+      {"a lone LF ends lines", "A\nB\n", 16, {"A", "B"}},
+      {"LF LF", "A\n\nB", 16, {"A", "", "B"}},
+      {"mixed line ends", "A\r\nB\nC\rD\n\rE", 16, {"A", "B", "C", "D", "", "E"}},
       {"an empty line at the end", "A\r\n\r\n", 16, {"A", ""}},
       {"CR CR LF", "A\r\r\nB", 16, {"A", "", "B"}},
       {"Ctrl-Z ends the file mid-line",
@@ -68,6 +71,7 @@ TEST_F(DosFile, ReadsLinesAsDosDid) {
       {"multi-byte cut", "\xC3\xA8\xC3\xA8\xC3\xA8", 2, {"\x8A\x8A"}},
       {"bad bytes after the cut do not count", "ABCD\xFF", 4, {"ABCD"}},
       {"CR LF across the buffer's edge", crossesBuffer, 20000, {std::string(16383, 'a'), "B"}},
+      {"LF at the buffer's edge", lfCrossesBuffer, 20000, {std::string(16384, 'a'), "B"}},
   };
   for (const LineCase& c : cases) {
     writeFile("F.TXT", c.bytes);
@@ -90,33 +94,73 @@ TEST_F(DosFile, OpensNamesIgnoringCase) {
   EXPECT_EQ(linesOf("a.txt", 16), std::vector<std::string>{"other"});
   EXPECT_EQ(linesOf("WORD.TXT", 16), std::vector<std::string>{"first"});
 
+  using platform::FileState;
   platform::DosTextReader reader;
-  EXPECT_TRUE(reader.open("WORDS.TXT", "Lists"));
-  EXPECT_FALSE(reader.open("WORDS.TXT", "lists")) << "a directory the program gives is a real path";
-  EXPECT_TRUE(reader.open("WORDS.TXT", directory() + "/Lists/"));
-  EXPECT_TRUE(reader.open(directory() + "/nooselet.lst", "elsewhere"));
+  EXPECT_EQ(reader.open("WORDS.TXT", "Lists"), FileState::opened);
+  EXPECT_EQ(reader.open("WORDS.TXT", "lists"), FileState::missing)
+      << "a directory the program gives is a real path";
+  EXPECT_EQ(reader.open("WORDS.TXT", directory() + "/Lists/"), FileState::opened);
+  EXPECT_EQ(reader.open(directory() + "/nooselet.lst", "elsewhere"), FileState::opened);
 }
 
-TEST_F(DosFile, RefusesWhatIsNotAReadableFile) {
+TEST_F(DosFile, TellsAMissingFileFromOneThatCannotBeRead) {
+  using platform::FileState;
   std::filesystem::create_directory("DIR.LST");
   ASSERT_EQ(mkfifo("PIPE.LST", 0600), 0);
+  std::filesystem::create_symlink("LOOP.LST", "LOOP.LST");
+  std::filesystem::create_symlink("GONE.LST", "DANGLING.LST");
+  writeFile("WORDS.LST", "A\r\n");
+  const struct {
+    const char* name;
+    FileState state;
+  } cases[] = {
+      {"DIR.LST", FileState::unreadable},   {"PIPE.LST", FileState::unreadable},
+      {"LOOP.LST", FileState::unreadable},  {"/", FileState::unreadable},
+      {"MISSING.LST", FileState::missing},  {"", FileState::missing},
+      {"DANGLING.LST", FileState::missing}, {"NO/WORDS.LST", FileState::missing},
+      {"WORDS.LST/X", FileState::missing},
+  };
   platform::DosTextReader reader;
-  for (const char* name : {"DIR.LST", "PIPE.LST", "MISSING.LST", "", "/"}) {
-    EXPECT_FALSE(reader.open(name)) << name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(reader.open(c.name), c.state) << c.name;
     std::string line;
-    EXPECT_FALSE(reader.readLine(line, 16)) << name;
+    EXPECT_FALSE(reader.readLine(line, 16)) << c.name;
   }
 }
 
-TEST_F(DosFile, SeesNulBytes) {
-  writeFile("BIN", std::string("AB\r\nC\0D\r\n", 9));
+TEST_F(DosFile, TooManyOpenFilesIsNoMissingFile) {
+  writeFile("WORDS.LST", "A\r\n");
   platform::DosTextReader reader;
-  ASSERT_TRUE(reader.open("BIN"));
+  rlimit saved{};
+  getrlimit(RLIMIT_NOFILE, &saved);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_NOFILE, &none);
+  platform::FileState tooManyFiles = reader.open("WORDS.LST");
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(tooManyFiles, platform::FileState::unreadable);
+}
+
+TEST_F(DosFile, NoReadPermissionIsNoMissingFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads a file without read permission";
+  writeFile("WORDS.LST", "A\r\n");
+  chmod("WORDS.LST", 0200);
+  platform::DosTextReader reader;
+  EXPECT_EQ(reader.open("WORDS.LST"), platform::FileState::unreadable);
+}
+
+TEST_F(DosFile, SeesNulBytesLineByLine) {
+  writeFile("BIN", std::string("AB\r\nC\0D\nEF\n", 12));
+  platform::DosTextReader reader;
+  ASSERT_EQ(reader.open("BIN"), platform::FileState::opened);
   std::string line;
   ASSERT_TRUE(reader.readLine(line, 16));
-  EXPECT_FALSE(reader.sawNul());
+  EXPECT_FALSE(reader.lineHeldNul());
   ASSERT_TRUE(reader.readLine(line, 1));
-  EXPECT_TRUE(reader.sawNul()) << "also in the part of a line that is not kept";
+  EXPECT_TRUE(reader.lineHeldNul()) << "also in the part of a line that is not kept";
+  ASSERT_TRUE(reader.readLine(line, 16));
+  EXPECT_FALSE(reader.lineHeldNul());
+  EXPECT_EQ(line, "EF");
 }
 
 long peakKilobytes() {
@@ -140,45 +184,24 @@ TEST_F(DosFile, HugeLineCostsNoMemory) {
   {
     std::ofstream out("LONG.LST", std::ios::binary);
     const std::string megabyte(1 << 20, 'x');
-    for (int i = 0; i < 8; ++i) out << megabyte;
+    for (int i = 0; i < 3; ++i) out << megabyte;
     out << "\r\nNEXT\r\n";
   }
   long before = peakKilobytes();
   EXPECT_EQ(linesOf("LONG.LST", 16), (std::vector<std::string>{std::string(16, 'x'), "NEXT"}));
-  EXPECT_LT(peakKilobytes() - before, 2048) << "peak growth in KB reading an 8 MB line";
+  EXPECT_LT(peakKilobytes() - before, 2048) << "peak growth in KB reading a 3 MB line";
 }
 
-TEST_F(DosFile, ReplacesFilesAsUtf8WithCrLf) {
-  const std::vector<std::string> lines = {"Cr\x8Ame", "", "X"};
-  ASSERT_TRUE(platform::replaceDosFile("NEW.SCO", lines));
-  EXPECT_EQ(readFile("NEW.SCO"), "Cr\xC3\xA8me\r\n\r\nX\r\n");
-
-  writeFile("old.sco", "old");
-  chmod("old.sco", 0640);
-  ASSERT_TRUE(platform::replaceDosFile("OLD.SCO", lines));
-  EXPECT_EQ(readFile("old.sco"), "Cr\xC3\xA8me\r\n\r\nX\r\n");
-  EXPECT_FALSE(std::filesystem::exists("OLD.SCO")) << "the existing spelling is kept";
-  EXPECT_EQ(std::filesystem::status("old.sco").permissions(), std::filesystem::perms(0640));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
-}
-
-TEST_F(DosFile, FailedReplaceLeavesTheOldFileWhole) {
-  writeFile("KEEP.SCO", "old table\r\n");
-  const std::vector<std::string> lines(50, std::string(16, 'n'));
-
-  bool replaced = true;
+TEST_F(DosFile, ReadsNoFurtherThanItsLimit) {
+  constexpr std::size_t kLimit = platform::DosTextReader::kMaxBytes;
   {
-    tests::FullDisk full;
-    replaced = platform::replaceDosFile("KEEP.SCO", lines);
+    std::ofstream out("ZEROS.LST", std::ios::binary);
+    out << "A\r\n";
   }
-  EXPECT_FALSE(replaced);
-  EXPECT_EQ(readFile("KEEP.SCO"), "old table\r\n");
-
-  std::filesystem::create_directory("DIR.SCO");
-  EXPECT_FALSE(platform::replaceDosFile("DIR.SCO", lines));
-  EXPECT_FALSE(platform::replaceDosFile("NO/SUCH.SCO", lines));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2)
-      << "no temporary file is left behind";
+  std::filesystem::resize_file("ZEROS.LST", 4 * kLimit);
+  long before = bytesReadSoFar();
+  EXPECT_EQ(linesOf("ZEROS.LST", 16), (std::vector<std::string>{"A", std::string(16, '\0')}));
+  EXPECT_LT(bytesReadSoFar() - before, static_cast<long>(kLimit + 64 * 1024));
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// In headless Chromium: the time from page load to the drawn options menu with the title box
+// skipped (speed 0), and the title box's wall time at speed 1, from its first screen to the menu.
+// Run: node bench/web_timing.mjs [site folder], with the site built (README).
+import {spawn} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+
+const root = new URL('../', import.meta.url).pathname;
+const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
+const site = process.argv[2] || path.join(root, 'build-web/site');
+const rounds = 5;
+
+const server = spawn(
+    'python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
+    {cwd: site, stdio: ['ignore', 'pipe', 'ignore']});
+const origin = await new Promise((resolve) => server.stdout.on('data', (text) => {
+  const port = /port (\d+)/.exec(String(text));
+  if (port) resolve(`http://127.0.0.1:${port[1]}`);
+}));
+const profile = mkdtempSync(path.join(tmpdir(), 'gallows-bench-'));
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: [
+    '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`
+  ],
+});
+
+// Every write to the page's terminal, stamped on the page's clock (ms from navigation start).
+function recordWrites() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      if (!value.gallows || value.gallows.recorded) return;
+      const write = value.gallows.write;
+      window.writes = [];
+      value.gallows.write = (bytes) => {
+        window.writes.push([performance.now(), new TextDecoder().decode(bytes)]);
+        write(bytes);
+      };
+      value.gallows.recorded = true;
+    },
+  });
+}
+
+// The stamps of the first write and of the one that draws the menu.
+async function run(query) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(recordWrites);
+  await page.goto(`${origin}/nooselet.html?${query}`);
+  await page.waitForFunction(
+      () => (window.writes || []).some(([, text]) => text.includes('Options')),
+      {timeout: 60000, polling: 50});
+  const stamps =
+      await page.evaluate(() => ({
+                            first: window.writes[0][0],
+                            menu: window.writes.find(([, text]) => text.includes('Options'))[0],
+                          }));
+  await page.close();
+  return stamps;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const loads = [];
+const titles = [];
+for (let i = 0; i < rounds; i++) loads.push((await run('speed=0&sound=off')).menu);
+for (let i = 0; i < rounds; i++) {
+  const {first, menu} = await run('speed=1&sound=off');
+  titles.push(menu - first);
+}
+console.log(
+    `page load to drawn menu (speed 0): median ${median(loads).toFixed(0)} ms, ` +
+    `min ${Math.min(...loads).toFixed(0)}, max ${Math.max(...loads).toFixed(0)} over ${rounds}`);
+console.log(
+    `title box at speed 1, first screen to menu: median ${median(titles).toFixed(1)} ms, ` +
+    `min ${Math.min(...titles).toFixed(1)}, max ${Math.max(...titles).toFixed(1)} over ${rounds}`);
+await browser.close();
+server.kill();
+rmSync(profile, {recursive: true, force: true});

@@ -1,0 +1,27 @@
+# What an installation holds: each program in the games directory with its manual page and its
+# desktop entry, nooselet's word list in the data directory it looks in, the README and its
+# pictures in the documentation directory.
+find_program(GZIP gzip REQUIRED)
+foreach(program nooselet gallowsfest)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  # Manual pages are installed compressed, as Debian's policy asks.
+  set(page ${CMAKE_BINARY_DIR}/man/${program}.6.gz)
+  add_custom_command(OUTPUT ${page}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                     COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/man/${program}.6 > ${page}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/man/${program}.6)
+  add_custom_target(man_${program} ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+  install(FILES ${PROJECT_SOURCE_DIR}/desktop/${program}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endforeach()
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/NOOSELET.LST DESTINATION ${GALLOWS_DATA_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+        FILES_MATCHING PATTERN "*.svg")

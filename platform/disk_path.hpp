@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/dos_file.hpp"
+
+// Names as the programs spell them, found on disk ignoring case as DOS did.
+namespace platform {
+
+struct DiskPath {
+  std::string path;  // every part spelled as on disk; a part that is not there, as given
+  // opened: every part is there; missing: a part is not; unreadable: a directory on the way
+  // could not be searched, so whether it is there cannot be told.
+  FileState state = FileState::missing;
+};
+
+// Called by the file readers and the kept files: name under directory (the current directory
+// when empty; an absolute name ignores it), each part matched exactly first, else ignoring case,
+// the lowest in byte order when several match.
+DiskPath findOnDisk(std::string_view directory, std::string_view name);
+
+// directory and part joined by one slash.
+std::string joinedPath(std::string_view directory, std::string_view part);
+
+}  // namespace platform
