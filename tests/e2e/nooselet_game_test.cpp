@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,34 +12,6 @@
 
 namespace e2e {
 namespace {
-
-// A row without the blanks that end it.
-std::string row(const PtySession& s, int r) {
-  std::string text = s.text(1, r, 80);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-int lengthOf(std::string_view utf8) {
-  int length = 0;
-  for (unsigned char c : utf8) length += (c & 0xC0) != 0x80;
-  return length;
-}
-
-bool shows(const PtySession& s, int column, int r, std::string_view utf8) {
-  return s.text(column, r, lengthOf(utf8)) == utf8;
-}
-
-// A text the program centres on its row.
-bool showsCentred(const PtySession& s, int r, std::string_view utf8) {
-  return shows(s, 40 - lengthOf(utf8) / 2, r, utf8);
-}
-
-// Each screen that waits for a key empties the keyboard first: keys go in only once the screen
-// shows and the program waits.
-bool waitsWith(PtySession& s, const std::function<bool()>& shown) {
-  return s.waitFor([&] { return shown() && s.waitingForKey(); });
-}
 
 // The date and time the program stamps, read from this machine's clock the same way.
 struct Stamp {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kit/signature.hpp"
-#include "pty_session.hpp"
+#include "session.hpp"
 #include "tests/audio/square_check.hpp"
 #include "tests/audio/wav_reader.hpp"
 #include "tests/temp_directory.hpp"
@@ -177,17 +177,6 @@ std::int64_t lengthOf(const std::vector<Tone>& tones) {
                                          [](int sum, const Tone& t) { return sum + t.ms; });
 }
 
-// The program has read what was typed and waits for the next key with nothing left to do.
-bool handled(PtySession& s, long long readBefore) {
-  return s.waitFor([&] { return s.bytesRead() > readBefore && s.waitingForKey(); });
-}
-
-bool typeAndWait(PtySession& s, std::string_view keys) {
-  long long before = s.bytesRead();
-  s.type(keys);
-  return handled(s, before);
-}
-
 class NooseletSound : public tests::InTempDirectory {};
 
 // A short game with sound recorded to a WAV file: every tone of the title box, the menu, the name
@@ -204,16 +193,16 @@ TEST_F(NooseletSound, AGameRecordedToAWaveFile) {
     PtySession s(NOOSELET, launch);
     ASSERT_TRUE(s.waitForText(25, 5, "Nooselet Options Menu")) << s.screenText();
     ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
-    ASSERT_TRUE(typeAndWait(s, "a"));
+    ASSERT_TRUE(s.typeAndWait("a"));
     ASSERT_TRUE(s.waitForText(21, 8, "Please type in your name")) << s.screenText();
-    ASSERT_TRUE(typeAndWait(s, "A"));
-    ASSERT_TRUE(typeAndWait(s, "l"));
+    ASSERT_TRUE(s.typeAndWait("A"));
+    ASSERT_TRUE(s.typeAndWait("l"));
     ASSERT_TRUE(s.waitForText(32, 11, "Al")) << s.screenText();
-    ASSERT_TRUE(typeAndWait(s, "\r"));
+    ASSERT_TRUE(s.typeAndWait("\r"));
     ASSERT_TRUE(s.waitForText(5, 2, "Word number 1, Al")) << s.screenText();
-    ASSERT_TRUE(typeAndWait(s, "c"));
-    ASSERT_TRUE(typeAndWait(s, "z"));
-    ASSERT_TRUE(typeAndWait(s, "\x1b"));
+    ASSERT_TRUE(s.typeAndWait("c"));
+    ASSERT_TRUE(s.typeAndWait("z"));
+    ASSERT_TRUE(s.typeAndWait("\x1b"));
     ASSERT_TRUE(s.waitForText(25, 5, "Nooselet Options Menu")) << s.screenText();
     s.type("\x1b");
     std::optional<int> status = s.waitForExit(60000);

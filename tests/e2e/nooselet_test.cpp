@@ -2,12 +2,11 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "nooselet_session.hpp"
+#include "random_keys.hpp"
 
 namespace e2e {
 namespace {
@@ -199,74 +198,12 @@ TEST(Nooselet, TooSmallAsksForRoomAndGoesOnWhenEnlarged) {
   EXPECT_EQ(s.background(81, 1), kTerminalOwn);
 }
 
-// Random keyboard bytes and escape sequences none of which is a menu key, Enter, Escape or a
-// signal key: printable bytes, controls, UTF-8 and broken UTF-8, unknown CSI and SS3 sequences,
-// mouse reports and runaway sequences.
-std::vector<std::string> flood(std::size_t total) {
-  std::mt19937 random(20240613);
-  auto allowed = [](unsigned b) {
-    bool menuLetter = (b >= 'A' && b <= 'I') || (b >= 'a' && b <= 'i');
-    return !menuLetter && b != 3 && b != 10 && b != 13 && b != 26 && b != 27 && b != 28;
-  };
-  auto anyByte = [&] {
-    unsigned b;
-    do b = random() & 0xFF;
-    while (!allowed(b));
-    return static_cast<char>(b);
-  };
-  // Not u: CSI n u reports the key of character n, a menu letter among them.
-  const std::string finals = "JKLNTUVWXYZjklnpqrstvwxyz{|}";
-  auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
-  auto token = [&]() -> std::string {
-    switch (random() % 8) {
-      case 0: {
-        std::string csi = "\x1b[";
-        for (unsigned n = random() % 7; n > 0; --n) csi += pick("0123456789;");
-        return csi + pick(finals);
-      }
-      case 1:
-        return std::string("\x1bO") + pick(finals);
-      case 2:
-        return std::string("\x1b[[") + pick(finals);
-      case 3:
-        return std::string("\x1b[M") + anyByte() + anyByte() + anyByte();
-      case 4:
-        return "\x1b[" + std::string(40, '7') + pick(finals);
-      case 5:
-        return std::string("\x1b") + pick("jklmnopqrstuvwxyz0123456789");
-      default: {
-        std::string plain;
-        for (unsigned n = 1 + random() % 16; n > 0; --n) plain += anyByte();
-        return plain;
-      }
-    }
-  };
-  std::vector<std::string> pieces(1);
-  std::size_t written = 0;
-  while (written < total) {
-    std::string t = token();
-    if (pieces.back().size() + t.size() > 2000) pieces.emplace_back();
-    pieces.back() += t;
-    written += t.size();
-  }
-  return pieces;
-}
-
-long residentKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 TEST(Nooselet, AMegabyteOfRandomInputChangesNothing) {
   PtySession s(NOOSELET, usual());
   ASSERT_TRUE(atMenu(s));
   const std::string menu = s.screenText();
-  long before = residentKilobytes(s.pid());
-  ASSERT_TRUE(s.paste(flood(1 << 20)));
+  long before = memoryKilobytes(s.pid(), "VmRSS");
+  ASSERT_TRUE(s.paste(randomKeys(1 << 20, "ABCDEFGHIabcdefghi")));
   // Keys that do not fit the keyboard buffer are dropped: H waits until all is handled.
   ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
   s.type("h");
@@ -274,7 +211,7 @@ TEST(Nooselet, AMegabyteOfRandomInputChangesNothing) {
   std::string after = s.screenText();
   after.replace(after.find("ON "), 3, "OFF");
   EXPECT_EQ(after, menu);
-  EXPECT_LT(residentKilobytes(s.pid()) - before, 4096);
+  EXPECT_LT(memoryKilobytes(s.pid(), "VmRSS") - before, 4096);
 }
 
 }  // namespace

@@ -195,6 +195,12 @@ void PtySession::type(std::string_view bytes) {
   }
 }
 
+bool PtySession::typeAndWait(std::string_view keys) {
+  const long long before = bytesRead();
+  type(keys);
+  return waitFor([&] { return bytesRead() > before && waitingForKey(); });
+}
+
 bool PtySession::paste(const std::vector<std::string>& pieces) {
   auto deadline = Clock::now() + std::chrono::milliseconds(3 * kPatienceMs);
   const long long start = bytesRead();

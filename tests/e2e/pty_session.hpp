@@ -51,6 +51,9 @@ class PtySession {
   std::optional<int> waitForExit(int ms = kPatienceMs);
 
   void type(std::string_view bytes);
+  // Types the keys, then waits until the program has read them and waits for the next key with
+  // nothing left to do; false at the deadline. What it wrote may still be on its way.
+  bool typeAndWait(std::string_view keys);
   // Pastes a flood as fast as the program takes it: each piece is written whole once the
   // program has read the one before. True once it has read the last; false if it stopped reading.
   bool paste(const std::vector<std::string>& pieces);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gallowsfest_session.hpp"
 #include "nooselet_session.hpp"
 
 // Every way a program can be ended from outside gives the terminal back, for each program.
@@ -30,6 +31,14 @@ const Program kPrograms[] = {
          return false;
        s.type("Zoë\r");
        return s.waitFor([&] { return s.text(5, 2, 11) == "Word number" && s.waitingForKey(); });
+     }},
+    {"gallowsfest", GALLOWSFEST, atPartyMenu,
+     [](PtySession& s) {
+       s.type("2");
+       if (!enterRoster(s, "Ann", {"Bo", "Cy"}) || !enterWords(s, "Ann", {"CAT"})) return false;
+       if (!waitsWith(s, [&] { return shows(s, 31, 8, "Player Bo's Turn"); })) return false;
+       s.type(" ");
+       return waitsWith(s, [&] { return showsCentred(s, 2, "It is Bo's turn for word number 1"); });
      }},
 };
 
