@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
@@ -62,6 +63,7 @@ void freshState() {
   kids::records = kids::KidsRecords{};
   kids::wordList = kids::WordList{};
   kit::state = kit::KitState{};
+  play::chooseEdition(kids::kEdition);
   kit::state.colourOn = true;
 }
 
@@ -75,10 +77,9 @@ double topTen(kids::TopTenMode mode) {
   freshState();
   kids::records.playerName = "Sue";
   kids::records.tally = {12, 3, 75};
-  kids::records.topTenMode = mode;
   platform::headless::HeadlessPc machine;
   machine.type("x");
-  return secondsOf([&] { machine.run(kids::showTopTen); });
+  return secondsOf([&] { machine.run([&] { kids::showTopTen(mode); }); });
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/top_ten.hpp"
 #include "kit/state.hpp"
@@ -34,12 +35,12 @@ constexpr int kMaxWords = 30000;  // the file keeps 16-bit counts; start afresh 
 void finishGame(platform::headless::HeadlessPc& machine, const std::string& name, int words) {
   kids::records = kids::KidsRecords{};
   kit::state = kit::KitState{};
+  play::chooseEdition(kids::kEdition);
   kit::state.colourOn = true;
   kids::records.playerName = name;
   kids::records.tally = {words, 0, 100.0};
-  kids::records.topTenMode = kids::TopTenMode::checkAndShow;
   machine.type("x");
-  machine.run(kids::showTopTen);
+  machine.run([] { kids::showTopTen(kids::TopTenMode::checkAndShow); });
 }
 
 std::string readAll(const char* name) {
