@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "platform/tty/key_decoder.hpp"
 
@@ -12,11 +13,18 @@ using platform::KeyQueue;
 using platform::Millis;
 using platform::tty::KeyDecoder;
 
-// Every scan code an extended key may carry.
-const std::set<int> kScans = {16, 17,  18,  19,  20,  21,  22,  23,  24,  25,  30,  31,  32, 33, 34,
-                              35, 36,  37,  38,  44,  45,  46,  47,  48,  49,  50,  59,  60, 61, 62,
-                              63, 64,  65,  66,  67,  68,  71,  72,  73,  75,  77,  79,  80, 81, 82,
-                              83, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 133, 134};
+// Every second code an extended key may carry: the PC's cursor block, function keys, Alt with
+// letters, digits and punctuation, and Shift, Ctrl and Alt with those keys, Backspace, Tab, Enter.
+std::set<int> scans() {
+  std::set<int> codes{3,   14,  15,  71,  72,  73,  75,  77,  79,  80,  81,  82,  83,  145,
+                      146, 147, 148, 151, 152, 153, 154, 155, 157, 159, 161, 162, 163, 165};
+  for (auto [first, last] :
+       {std::pair{16, 28}, {30, 41}, {43, 53}, {59, 68}, {84, 113}, {115, 141}}) {
+    for (int code = first; code <= last; ++code) codes.insert(code);
+  }
+  return codes;
+}
+const std::set<int> kScans = scans();
 
 void check(bool ok) {
   if (!ok) std::abort();
