@@ -89,11 +89,16 @@ int temporaryFiles() {
 }
 
 // A child that saves one qualifying turn after another until it is stopped.
+// Each game's player is named after the words of the turn, so that every name is new.
+std::string playerName(int words) {
+  return std::string("P").append(std::to_string(words));
+}
+
 pid_t startSaving(int firstWords) {
   pid_t child = fork();
   if (child != 0) return child;
   platform::headless::HeadlessPc machine;
-  for (int words = firstWords;; ++words) finishGame(machine, "P" + std::to_string(words), words);
+  for (int words = firstWords;; ++words) finishGame(machine, playerName(words), words);
 }
 
 struct Interrupted {
@@ -181,7 +186,7 @@ int main(int argc, char** argv) {
   // The next save clears what the killed ones left.
   {
     platform::headless::HeadlessPc machine;
-    finishGame(machine, "P" + std::to_string(kMaxWords), kMaxWords);
+    finishGame(machine, playerName(kMaxWords), kMaxWords);
   }
   int leftAfterNextSave = temporaryFiles();
   std::printf(

@@ -37,7 +37,7 @@ Output shell(const std::string& command) {
 }
 
 std::string quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  return std::string(1, '\'').append(path.string()).append(1, '\'');
 }
 
 std::string fileText(const fs::path& path) {

@@ -138,7 +138,7 @@ TEST(Roster, AnAddedPlayerIsListedWithTheNextLetter) {
 TEST(Roster, WithFourteenPlayersEveryLetterReEnters) {
   RosterScreens s;
   std::string typed = "14\rGina\r";
-  for (int i = 1; i <= 14; ++i) typed += "P" + std::to_string(i) + "\r";
+  for (int i = 1; i <= 14; ++i) typed.append(1, 'P').append(std::to_string(i)).append(1, '\r');
   EXPECT_EQ(s.enter(typed + "OZed\rO"), -1);
   EXPECT_TRUE(s.rowHas(6, "Re-enter Name of Player Number 14"));
   EXPECT_EQ(records.roster.playerNames[13], "Zed");
