@@ -12,8 +12,8 @@ inline constexpr int kMaxWords = 12;
 inline constexpr std::size_t kMaxNameLength = 24;  // names and words alike
 
 struct PartyRoster {
-  std::string giverName;  // types the words and does not play
-  int playerCount = 0;    // 0 while a roster is begun, then 2 to 14
+  std::string giverName;                             // types the words and does not play
+  int playerCount = 0;                               // 0 while a roster is begun, then 2 to 14
   std::array<std::string, kMaxPlayers> playerNames;  // player i at index i - 1
 };
 
