@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/end_signals.hpp"
+
 namespace platform::audio {
 
 std::unique_ptr<WavSpeaker> WavSpeaker::create(const std::string& path) {
@@ -49,6 +51,9 @@ WavSpeaker::~WavSpeaker() {
 }
 
 void WavSpeaker::tone(Millis at, int hz) {
+  // The samples and the header that counts them change together: a signal that ends the program
+  // waits until the file is whole again.
+  EndSignalsHeld held;
   // Every earlier event is known, so the samples before this one's fade-in are final.
   last_ = map_.place(at, hz, kRampSamples);
   stamped_ = true;
