@@ -15,15 +15,7 @@ const platform::ProgramInfo kUsage{
     "WORDLIST  the list of words to play, one word per line; NOOSELET.LST when none\n"
     "          is given. It is looked for in the current directory, beside the\n"
     "          program and in the installed data directory.\n"
-    "The Top Ten best turns are kept in NOOSELET.SCO in the current directory.\n"
-    "\n"
-    "Environment:\n"
-    "  GALLOWS_SPEED  multiplies every wait: 0 for none, 0.5 for twice as fast\n"
-    "  GALLOWS_SEED   a fixed seed for the random draws, to repeat a run\n"
-    "  GALLOWS_SOUND  off for silence, wav:FILE to write the sounds to a WAV file\n"
-    "  NO_COLOR       any value: the monochrome display\n"
-    "\n"
-    "Needs a terminal of at least 80 x 25. See nooselet(6).\n",
+    "The Top Ten best turns are kept in NOOSELET.SCO in the current directory.\n",
 };
 
 }  // namespace kids

@@ -13,15 +13,7 @@ const platform::ProgramInfo kUsage{
     "the eleventh miss hangs the man. A word scores its misses, and the score sheet\n"
     "at the end shows every player's misses and total. The options menu names its\n"
     "keys; in a word, the letters A to Z guess and Escape gives up the rest of the\n"
-    "turn. Nothing is kept between runs.\n"
-    "\n"
-    "Environment:\n"
-    "  GALLOWS_SPEED  multiplies every wait: 0 for none, 0.5 for twice as fast\n"
-    "  GALLOWS_SEED   a fixed seed for the random draws, to repeat a run\n"
-    "  GALLOWS_SOUND  off for silence, wav:FILE to write the sounds to a WAV file\n"
-    "  NO_COLOR       any value: the monochrome display\n"
-    "\n"
-    "Needs a terminal of at least 80 x 25. See gallowsfest(6).\n",
+    "turn. Nothing is kept between runs.\n",
 };
 
 }  // namespace party
