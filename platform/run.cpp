@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/audio/sinks.hpp"
 #include "platform/pc.hpp"
@@ -41,12 +40,7 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
     std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), refusal.c_str());
     return 1;
   }
-  install(*terminal, *speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-          settings.speed);
-  if (settings.seed) {
-    pc.random.seed(*settings.seed);
-    pc.random.seedFixed = true;
-  }
+  installAsSet(*terminal, *speaker, argc, argv, settings);
   int exitCode = 0;
   try {
     programMain();

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include "platform/pc.hpp"
 
 namespace platform {
 
@@ -77,6 +80,16 @@ std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup)
     s.sound = *v;
   }
   return s;
+}
+
+void installAsSet(Device& device, Speaker& speaker, int argc, char** argv,
+                  const Settings& settings) {
+  install(device, speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+          settings.speed);
+  if (settings.seed) {
+    pc.random.seed(*settings.seed);
+    pc.random.seedFixed = true;
+  }
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device.hpp"
+
 namespace platform {
 
 // What the environment asks of a run.
@@ -23,5 +25,10 @@ using Lookup = std::function<const char*(const char*)>;
 std::optional<Settings> readSettings(
     std::string& refusal,
     const Lookup& lookup = [](const char* name) { return std::getenv(name); });
+
+// Called by each program entry once its device and speaker are open: a fresh PC with the
+// program's arguments, its waits paced and its draws seeded as the settings ask.
+void installAsSet(Device& device, Speaker& speaker, int argc, char** argv,
+                  const Settings& settings);
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/pc.hpp"
 #include "platform/run.hpp"
@@ -30,12 +29,7 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
   const Settings& settings = *read;
   web::WebTerminal terminal;
   web::WebSpeaker speaker(settings.sound != "off");
-  install(terminal, speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-          settings.speed);
-  if (settings.seed) {
-    pc.random.seed(*settings.seed);
-    pc.random.seedFixed = true;
-  }
+  installAsSet(terminal, speaker, argc, argv, settings);
   int exitCode = 0;
   try {
     programMain();
