@@ -9,6 +9,7 @@
 #include "kit/field.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
+#include "party/coloured_text.hpp"
 #include "party/giver_name.hpp"
 #include "party/list_choice.hpp"
 #include "party/records.hpp"
@@ -29,10 +30,7 @@ char letterOf(int player) {
 void drawGiver() {
   const PartyRoster& roster = records.roster;
   platform::gotoXY(20 - static_cast<int>(roster.giverName.size()) / 2, 2);
-  kit::setColour(kit::colour::yellow);
-  platform::writeText("A: ");
-  kit::setColour(kit::colour::white);
-  platform::writeText(roster.giverName);
+  writeLettered(kGiverLetter, roster.giverName);
   kit::setColour(kit::colour::lightGreen);
   platform::writeText(" is going to enter the mystery words");
 }
@@ -41,11 +39,7 @@ void drawPlayers() {
   const PartyRoster& roster = records.roster;
   for (int player = 1; player <= roster.playerCount; ++player) {
     platform::gotoXY(28, 3 + player);
-    kit::setColour(kit::colour::yellow);
-    platform::writeChar(static_cast<std::uint8_t>(letterOf(player)));
-    platform::writeText(": ");
-    kit::setColour(kit::colour::white);
-    platform::writeText(roster.playerNames[static_cast<std::size_t>(player - 1)]);
+    writeLettered(letterOf(player), roster.playerNames[static_cast<std::size_t>(player - 1)]);
   }
 }
 

@@ -61,8 +61,7 @@ void writeWord(int word, int column, int row) {
   const std::string& text = records.sheet.words[word - 1];
   if (text.empty()) return;
   platform::gotoXY(column, row);
-  writeColoured(kit::colour::yellow, std::string(1, static_cast<char>('A' + word - 1)) + ": ");
-  writeColoured(kit::colour::white, text);
+  writeLettered(static_cast<char>('A' + word - 1), text);
 }
 
 // The first half of the words down the left column, the rest down the right one.

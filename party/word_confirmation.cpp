@@ -9,6 +9,7 @@
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "kit/prompts.hpp"
+#include "party/coloured_text.hpp"
 #include "party/list_choice.hpp"
 #include "party/records.hpp"
 #include "party/word_field.hpp"
@@ -28,11 +29,8 @@ void drawWords() {
   const MysteryWords& mystery = records.mystery;
   for (int word = 1; word <= mystery.wordCount; ++word) {
     platform::gotoXY(26, 3 + word);
-    kit::setColour(kit::colour::yellow);
-    platform::writeChar(static_cast<std::uint8_t>(kFirstLetter + word - 1));
-    platform::writeText(": ");
-    kit::setColour(kit::colour::white);
-    platform::writeText(mystery.words[static_cast<std::size_t>(word - 1)]);
+    writeLettered(static_cast<char>(kFirstLetter + word - 1),
+                  mystery.words[static_cast<std::size_t>(word - 1)]);
   }
   kit::setColour(kit::colour::lightCyan);
   kit::centreRow(mystery.wordCount + 5, "Is this correct?");
