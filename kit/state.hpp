@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "kit/style.hpp"
 #include "platform/attr.hpp"
@@ -16,7 +15,6 @@ struct KitState {
   platform::Attr startAttribute = platform::kTerminalColours;
   bool soundOn = false;
   std::uint8_t lastKey = 0;
-  std::string fieldText;
 };
 
 extern KitState state;
