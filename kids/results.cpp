@@ -27,9 +27,7 @@ void writeHeading() {
 
 void waitForEnter() {
   kit::printMarkup("Press <ENTER> to continue", 0);
-  do {
-    kit::state.lastKey = platform::readKey();
-  } while (kit::state.lastKey != kit::kEnter);
+  kit::readKeyAmong("\r");
 }
 
 // Lists the words drawn in the turn, in word-list order; returns how many.

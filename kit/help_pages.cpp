@@ -23,9 +23,7 @@ void writeLine(const HelpLine& line) {
 
 void waitEnterOnly() {
   flushKeys();
-  do {
-    state.lastKey = platform::readKey();
-  } while (state.lastKey != kEnter);
+  readKeyAmong("\r");
 }
 
 void showPage(const HelpPage& page) {

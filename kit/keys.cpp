@@ -18,9 +18,14 @@ void flushKeys() {
 
 void waitEnterOrEscape() {
   flushKeys();
+  readKeyAmong("\r\x1b");
+}
+
+std::uint8_t readKeyAmong(std::string_view accepted) {
   do {
     state.lastKey = platform::readKey();
-  } while (state.lastKey != kEnter && state.lastKey != kEscape);
+  } while (accepted.find(static_cast<char>(state.lastKey)) == std::string_view::npos);
+  return state.lastKey;
 }
 
 std::uint8_t readUpcasedKey() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Keyboard operations over the PC's key queue; they report through state.lastKey.
 namespace kit {
@@ -15,5 +16,8 @@ void flushKeys();                    // discards waiting keys; lastKey becomes 0
 void waitEnterOrEscape();            // flushes, then waits for Enter or Escape
 std::uint8_t readUpcasedKey();       // waits for one code, upper-cases a-z, stores it in lastKey
 void upcaseText(std::string& text);  // a-z to A-Z, nothing else
+// Waits for one of the accepted codes, dropping the others without a sound; each code read is
+// stored in lastKey.
+std::uint8_t readKeyAmong(std::string_view accepted);
 
 }  // namespace kit

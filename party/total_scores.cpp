@@ -86,9 +86,7 @@ void showTotalScores() {
   kit::printMarkup("Press <ENTER> to continue", 0);
   kit::clickCue();
   kit::flushKeys();
-  do {
-    kit::state.lastKey = platform::readKey();
-  } while (kit::state.lastKey != kit::kEnter);
+  kit::readKeyAmong("\r");
 }
 
 }  // namespace party

@@ -12,6 +12,7 @@
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
 #include "party/coloured_text.hpp"
+#include "party/edition.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
 #include "play/play_word.hpp"
@@ -68,11 +69,7 @@ bool promptAfterWord(bool forNextPlayer) {
     kit::printMarkup("Press <ENTER> to Continue", 0);
   }
   kit::clickCue();
-  for (;;) {
-    kit::state.lastKey = platform::readKey();
-    if (kit::state.lastKey == kit::kEnter) return true;
-    if (kit::state.lastKey == kit::kEscape) return false;
-  }
+  return kit::readKeyAmong("\r\x1b") == kit::kEnter;
 }
 
 // Words first to wordCount (1-based) of the row count as hung.
@@ -90,7 +87,7 @@ void playTurn(int player) {
   waitUntilReady(name);
   for (int word = 1; word <= sheet.wordCount; ++word) {
     writeHeader(name, word);
-    play::WordResult result = play::playWord(sheet.words[word - 1], name, play::partyStyle);
+    play::WordResult result = play::playWord(sheet.words[word - 1], name, kEdition.play);
     if (result.outcome == play::WordOutcome::abandoned) {
       abandonFrom(cells, word, sheet.wordCount);
       return;
