@@ -1,0 +1,20 @@
+#include "party/entry_screen.hpp"
+
+#include "kit/colours.hpp"
+#include "kit/display.hpp"
+#include "kit/prompts.hpp"
+
+namespace party {
+
+std::optional<std::string> askEntry(const EntryScreen& screen, std::string_view heading) {
+  for (;;) {
+    kit::setColour(kit::colour::lightGreen);
+    kit::centreRow(screen.headingRow, heading);
+    if (screen.showsWordPrompts) kit::showWordPrompts();
+    kit::FieldResult entry = kit::editField(*screen.field);
+    if (entry.end == kit::FieldEnd::escape) return std::nullopt;
+    if (!entry.text.empty() || screen.empty != EmptyEntry::askedAgain) return entry.text;
+  }
+}
+
+}  // namespace party
