@@ -1,6 +1,7 @@
 #include "platform/command_line.hpp"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/printable.hpp"
 #include "platform/settings.hpp"
