@@ -2,7 +2,6 @@
 
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
-#include "kit/prompts.hpp"
 
 namespace party {
 
@@ -10,7 +9,7 @@ std::optional<std::string> askEntry(const EntryScreen& screen, std::string_view 
   for (;;) {
     kit::setColour(kit::colour::lightGreen);
     kit::centreRow(screen.headingRow, heading);
-    if (screen.showsWordPrompts) kit::showWordPrompts();
+    kit::showPrompts(screen.prompts);
     kit::FieldResult entry = kit::editField(*screen.field);
     if (entry.end == kit::FieldEnd::escape) return std::nullopt;
     if (!entry.text.empty() || screen.empty != EmptyEntry::askedAgain) return entry.text;

@@ -14,8 +14,8 @@ enum class EmptyEntry { stored, ignored, askedAgain };
 // A screen that asks for one entry of the roster or the word list, below its heading.
 struct EntryScreen {
   int headingRow;
+  kit::Prompts prompts;  // shown before the field, which may show prompts of its own
   const kit::Field* field;
-  bool showsWordPrompts;  // the word field's prompt lines, which the field does not show itself
   EmptyEntry empty;
 };
 

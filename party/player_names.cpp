@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "party/edition.hpp"
 #include "party/entry_screen.hpp"
 #include "platform/pc.hpp"
 
@@ -11,7 +12,7 @@ namespace party {
 
 namespace {
 
-constexpr EntryScreen kNameScreen{6, &kit::nameField, false, EmptyEntry::askedAgain};
+constexpr EntryScreen kNameScreen{6, {}, &kNameField, EmptyEntry::askedAgain};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "party/roster_confirmation.hpp"
 
+#include "party/edition.hpp"
 #include "party/giver_name.hpp"
 
 namespace party {
@@ -21,7 +22,7 @@ constexpr LetteredList kRoster{
     .firstLetter = 'B',
     .choiceColumn = 16,
     .choiceLine = "Press <Y>es or Letter of name to be changed <A to O>",
-    .entryScreen = {6, &kit::nameField, false, EmptyEntry::stored},
+    .entryScreen = {6, {}, &kNameField, EmptyEntry::stored},
     .changeHeading = "Re-enter Name of Player Number ",
     .addHeading = "Enter Name of Player Number ",
     .keepsCountOnEscape = true,

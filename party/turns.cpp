@@ -11,7 +11,6 @@
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
 #include "party/coloured_text.hpp"
-#include "party/edition.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
 #include "play/play_word.hpp"
@@ -85,7 +84,7 @@ void playTurn(ScoreSheet& sheet, int player) {
   waitUntilReady(name);
   for (int word = 1; word <= sheet.wordCount; ++word) {
     writeHeader(name, word);
-    play::WordResult result = play::playWord(sheet.words[word - 1], name, kEdition.play);
+    play::WordResult result = play::playWord(sheet.words[word - 1], name);
     if (result.outcome == play::WordOutcome::abandoned) {
       abandonFrom(cells, word, sheet.wordCount);
       return;

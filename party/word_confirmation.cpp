@@ -1,5 +1,6 @@
 #include "party/word_confirmation.hpp"
 
+#include "party/edition.hpp"
 #include "party/word_field.hpp"
 
 namespace party {
@@ -14,7 +15,7 @@ constexpr LetteredList kWords{
     .firstLetter = 'A',
     .choiceColumn = 15,
     .choiceLine = "Press <Y>es or Letter of Word to be changed <A to L>",
-    .entryScreen = {9, &wordField, true, EmptyEntry::ignored},
+    .entryScreen = {9, kWordPrompts, &wordField, EmptyEntry::ignored},
     .changeHeading = "Re-enter Word Number ",
     .addHeading = "Enter New Word Number ",
     .keepsCountOnEscape = false,

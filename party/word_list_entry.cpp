@@ -8,6 +8,7 @@
 #include "kit/display.hpp"
 #include "kit/markup.hpp"
 #include "kit/prompts.hpp"
+#include "party/edition.hpp"
 #include "party/word_confirmation.hpp"
 #include "party/word_field.hpp"
 #include "platform/pc.hpp"
@@ -21,7 +22,7 @@ void drawEntryScreen(std::string_view giverName) {
   kit::centreRow(5, std::string(giverName) + " please enter up to \"12\" mystery words");
   platform::gotoXY(7, 12);
   kit::printMarkup("To enter less than 12 words press <ENTER> on an empty entry", 0);
-  kit::showWordPrompts();
+  kit::showPrompts(kWordPrompts);
   kit::clickCue();
 }
 
