@@ -20,6 +20,7 @@
 #include "kids/records.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 

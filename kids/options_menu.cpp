@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "kids/erase_top_ten.hpp"
 #include "kids/player_name.hpp"
 #include "kids/records.hpp"
 #include "kids/results.hpp"

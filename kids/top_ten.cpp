@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kids/date_time.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/score_numbers.hpp"

@@ -1,3 +1,5 @@
+#include "kids/word_draw.hpp"
+
 #include "kids/word_list.hpp"
 #include "platform/pc.hpp"
 

@@ -18,7 +18,4 @@ struct WordList {
 
 extern WordList wordList;
 
-void loadWordList();  // fills the list, or shows the error screen and ends the program
-void drawWord();      // picks an entry not used in the turn and marks it
-
 }  // namespace kids

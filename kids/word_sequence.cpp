@@ -4,6 +4,7 @@
 
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
+#include "kids/word_draw.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kids/edition.hpp"
+#include "kids/erase_top_ten.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/top_ten.hpp"

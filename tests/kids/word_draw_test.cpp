@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kids/word_draw.hpp"
 #include "kids/word_list.hpp"
 #include "platform/headless/headless_pc.hpp"
 
