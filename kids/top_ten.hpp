@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+
+#include "kids/records.hpp"
 
 // The Top Ten of the best turns, kept in NOOSELET.SCO.
 namespace kids {
@@ -6,6 +9,12 @@ namespace kids {
 // Whether the Top Ten checks the turn before it shows the table.
 enum class TopTenMode { checkAndShow, showOnly };
 
-void showTopTen(TopTenMode mode);  // nothing after Escape
+struct TopTenEnd {
+  bool turnEntered;  // the turn took a place and was saved: it cannot be continued
+};
+
+// The table of the score file, after checking the player's turn against it in checkAndShow mode;
+// closed by any key.
+TopTenEnd showTopTen(TopTenMode mode, const TurnTally& tally, std::string_view playerName);
 
 }  // namespace kids

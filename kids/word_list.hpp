@@ -12,7 +12,6 @@ struct WordList {
   std::array<std::string, kMaxWords + 1> words;  // entries 1 to 500, upper-cased, CP437
   std::array<int, kMaxWords + 1> usedMark{};     // 0: not drawn in this turn; else its number
   int wordsLoaded = 0;
-  int currentWord = 0;   // the entry under play
   std::string fileName;  // as the program names it on its error screens
 };
 
