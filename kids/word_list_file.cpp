@@ -47,7 +47,7 @@ bool isWord(std::string_view line) {
 }
 
 // The refusal to start: each line on every second row from row 2, in the colours of start-up,
-// then the buzz, a pause to read it, and the end.
+// then the buzz, a pause to read it, and the end with exit code 1, so that a script can tell.
 [[noreturn]] void refuseToStart(std::span<const std::string> lines) {
   platform::clearScreen();
   for (const std::string& line : lines) {
@@ -57,7 +57,7 @@ bool isWord(std::string_view line) {
   }
   kit::buzzCue();
   platform::delay(kRefusalMs);
-  platform::endProgram(0);
+  platform::endProgram(1);
 }
 
 [[noreturn]] void refuseMissingList() {

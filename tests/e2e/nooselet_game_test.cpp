@@ -151,7 +151,7 @@ TEST(NooseletGame, ATurnFromTheNameToTheTopTenAndOn) {
 }
 
 // The word list it cannot find: the error screen in the colours of start-up, then the end with
-// exit code 0 and the terminal given back.
+// exit code 1 and the terminal given back.
 TEST(NooseletGame, RefusesToStartWithoutItsWordList) {
   struct Case {
     const char* what;
@@ -172,7 +172,7 @@ TEST(NooseletGame, RefusesToStartWithoutItsWordList) {
     PtySession s(NOOSELET, launch);
     std::optional<int> status = s.waitForExit();
     ASSERT_TRUE(status.has_value()) << s.screenText();
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     const std::string rows[] = {
         "", "Program unable to locate " + c.name,
         "", "This is the default dictionary for the program",
