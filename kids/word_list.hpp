@@ -14,6 +14,9 @@ struct WordList {
   int wordsLoaded = 0;
   int currentWord = 0;   // the entry under play
   std::string fileName;  // as the program names it on its error screens
+  // Not named by the player nor found in the current directory, but beside the program or in
+  // its installed data folder: the current directory then has no part in the run.
+  bool cameWithProgram = false;
 };
 
 extern WordList wordList;
