@@ -28,7 +28,7 @@ std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength) {
 // The current directory's file, or the player's own where the current directory has no part in
 // the run; the folder is made when first wanted. Without a home folder, the current directory's.
 std::string scoreFilePath() {
-  const std::string name(kEdition.scoreFile);
+  const std::string name(kScoreFile);
   if (!wordList.cameWithProgram) return name;
   const std::string folder = platform::playerFolder();
   if (folder.empty()) return name;

@@ -93,7 +93,7 @@ bool isWord(std::string_view line) {
 
 void loadWordList() {
   const bool named = platform::argCount() >= 1;
-  std::string name(named ? platform::arg(1) : kEdition.wordListFile);
+  std::string name(named ? platform::arg(1) : kWordListFile);
   kit::upcaseText(name);
   wordList.fileName = shownName(platform::cp437FromFileText(name));
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
@@ -47,7 +48,7 @@ class TopTenPlace : public tests::InTempDirectory {
     kids::records = kids::KidsRecords{};
     kids::wordList = kids::WordList{};
     kit::state = kit::KitState{};
-    kit::state.style = &kit::kidsKit;
+    kit::state.style = &kids::kEdition.kit;
   }
   void TearDown() override {
     kids::wordList = kids::WordList{};
