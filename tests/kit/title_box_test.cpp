@@ -18,8 +18,8 @@ TEST(TitleBox, FinalScreensAndLengths) {
   };
   const Case cases[] = {{&kit::partyKit, "title_box_gallowsfest", 12580, 0, 3},
                         {&kit::kidsKit, "title_box_nooselet", 11073, 22, 3},
-                        {&kit::partyKit, "title_box_gallowsfest", 12580, 0, 7},
-                        {&kit::kidsKit, "title_box_nooselet", 11073, 22, 7}};
+                        {&kit::partyKit, "title_box_gallowsfest_mono", 12580, 0, 7},
+                        {&kit::kidsKit, "title_box_nooselet_mono", 11073, 22, 7}};
   for (const Case& c : cases) {
     KitFixture f(*c.style, true, c.videoMode);
     platform::clearScreen();

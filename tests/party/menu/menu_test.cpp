@@ -9,7 +9,6 @@
 #include "party/party_main.hpp"
 #include "party/records.hpp"
 #include "party/startup.hpp"
-#include "platform/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/party/menu/seams.hpp"
@@ -53,18 +52,6 @@ void giveRoster() {
   party::records.roster.playerCount = 2;
   party::records.roster.playerNames[0] = "Al";
   party::records.roster.playerNames[1] = "Bo";
-}
-
-std::string frameText(const platform::Frame& frame) {
-  std::string out;
-  for (int row = 1; row <= platform::kRows; ++row) {
-    std::string cp437;
-    for (int col = 1; col <= platform::kColumns; ++col) {
-      cp437 += static_cast<char>(frame.at(col, row).glyph);
-    }
-    out += platform::utf8FromCp437(cp437) + "\n";
-  }
-  return out;
 }
 
 }  // namespace
@@ -214,7 +201,7 @@ TEST(PartyMenu, ChoiceThreeWithoutScoresIsRefusedAndTheBoxDrawnOverTheMessage) {
       EXPECT_TRUE(m.markKept()) << "drawn over, not cleared";
       continue;
     }
-    expectScreenText("party_menu_no_scores", frameText(during));
+    expectScreen(during, "party_menu_no_scores");
     EXPECT_EQ(platform::foregroundOf(during.at(22, 11).attr), 14);
     const std::vector<platform::headless::Tone> tones{{0, 1000}, {1, 0},       {1, 100}, {201, 50},
                                                       {601, 0},  {2601, 1000}, {2602, 0}};
