@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "kids/records.hpp"
 #include "kids/word_list.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "tests/bytes_read.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -23,9 +25,7 @@ class WordListFile : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::wordList = kids::WordList{};
-    kit::state = kit::KitState{};
-    kit::state.style = &kit::kidsKit;
+    resetProgram({kit::kidsKit, false, false}, kids::records, kids::wordList);
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when

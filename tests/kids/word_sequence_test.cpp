@@ -8,7 +8,7 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
-#include "tests/support/kit_setup.hpp"
+#include "tests/support/fresh_program.hpp"
 
 using platform::headless::HeadlessPc;
 
@@ -17,11 +17,9 @@ namespace {
 // A turn of Sue's with a one-word list, as the menu starts it.
 struct Sequence {
   explicit Sequence(int tried = 0, int missed = 0) {
-    startKit(kit::kidsKit, false);
-    kids::records = kids::KidsRecords{};
+    resetProgram({kit::kidsKit, false}, kids::records, kids::wordList);
     kids::records.playerName = "Sue";
     kids::records.tally = {tried, missed, 0};
-    kids::wordList = kids::WordList{};
     kids::wordList.words[1] = "CAT";
     kids::wordList.wordsLoaded = 1;
   }

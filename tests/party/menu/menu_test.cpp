@@ -12,6 +12,7 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/party/menu/seams.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
 
 using platform::headless::HeadlessOptions;
@@ -23,11 +24,10 @@ namespace {
 constexpr std::uint8_t kAltN = 49;
 
 // gallowsfest after its start-up, at its menu; the stand-in screens accept by default.
-struct PartyMenu {
-  explicit PartyMenu(HeadlessOptions options = {}) : pc(options) {
-    kit::state = kit::KitState{};
+struct PartyMenu : FreshProgram {
+  explicit PartyMenu(HeadlessOptions options = {})
+      : FreshProgram({party::kEdition.kit}, options, party::records) {
     play::chooseEdition(party::kEdition);
-    party::records = party::PartyRecords{};
     partytest::seams = partytest::Seams{};
     party::partyStartup();
   }
@@ -44,7 +44,6 @@ struct PartyMenu {
   int runMenu() { return pc.run(party::partyOptionsMenu); }
   int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
 
-  HeadlessPc pc;
   bool marked = false;
 };
 
