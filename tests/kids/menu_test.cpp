@@ -20,8 +20,7 @@ namespace {
 
 struct Menu : FreshProgram {
   explicit Menu(HeadlessOptions options = {})
-      : FreshProgram({kids::kEdition.kit}, options, kids::records, kids::wordList) {
-    play::chooseEdition(kids::kEdition);
+      : FreshProgram({kids::kEdition}, options, kids::records, kids::wordList) {
     kids::kidsStartup();
   }
   int run() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
@@ -18,7 +19,7 @@ namespace {
 using platform::headless::HeadlessPc;
 
 void start() {
-  resetProgram({kit::kidsKit}, kids::records, kids::wordList);
+  resetProgram({kids::kEdition}, kids::records, kids::wordList);
   kids::records.playerName = "Sue";
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();

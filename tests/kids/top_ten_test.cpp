@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/top_ten.hpp"
@@ -44,7 +45,7 @@ class TopTenScreen : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    resetProgram({kit::kidsKit, false}, kids::records, kids::wordList);
+    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
     platform::setBackground(kit::colour::blue);
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list.hpp"
 #include "kit/state.hpp"
@@ -25,7 +26,7 @@ class WordListFile : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    resetProgram({kit::kidsKit, false, false}, kids::records, kids::wordList);
+    resetProgram({kids::kEdition, false, false}, kids::records, kids::wordList);
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when

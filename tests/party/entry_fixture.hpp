@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "kit/style.hpp"
+#include "party/edition.hpp"
 #include "party/records.hpp"
 #include "tests/support/fresh_program.hpp"
 #include "tests/support/key_script.hpp"
 
 // The party kit on a headless PC, with fresh records.
 struct EntryFixture : FreshProgram {
-  EntryFixture() : FreshProgram({kit::partyKit}, {}, party::records) {}
+  EntryFixture() : FreshProgram({party::kEdition}, {}, party::records) {}
 
   // Runs a screen until it ends or the script runs out; -1 when it waits for a key.
   template <typename Screen>

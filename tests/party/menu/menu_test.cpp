@@ -26,8 +26,7 @@ constexpr std::uint8_t kAltN = 49;
 // gallowsfest after its start-up, at its menu; the stand-in screens accept by default.
 struct PartyMenu : FreshProgram {
   explicit PartyMenu(HeadlessOptions options = {})
-      : FreshProgram({party::kEdition.kit}, options, party::records) {
-    play::chooseEdition(party::kEdition);
+      : FreshProgram({party::kEdition}, options, party::records) {
     partytest::seams = partytest::Seams{};
     party::partyStartup();
   }
