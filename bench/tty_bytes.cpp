@@ -139,8 +139,8 @@ struct Bytes {
 // present drawn whole on a cleared screen.
 std::vector<Bytes> besideCurses(const Session& session, ColourDepth depth) {
   std::vector<Bytes> kinds(std::size(kKinds) + 1);
-  Renderer renderer(TerminalKind{depth, true, false});
-  Renderer repainter(TerminalKind{depth, true, false});
+  Renderer renderer(TerminalKind{depth, true, false, true});
+  Renderer repainter(TerminalKind{depth, true, false, true});
   bench::CursesFrames curses(depth);
   bench::CursesFrames cursesRepainting(depth);
   for (std::size_t i = 0; i < session.frames.size(); ++i) {
@@ -182,7 +182,7 @@ void compare(const Session& session) {
 }
 
 void report(const char* name, const std::vector<Frame>& frames, ColourDepth depth) {
-  TerminalKind kind{depth, true, false};
+  TerminalKind kind{depth, true, false, true};
   Figures diff = incremental(frames, kind);
   Figures full = fullRepaints(frames, kind);
   std::printf(
