@@ -10,15 +10,15 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ansi/colour.hpp"
 #include "platform/attr.hpp"
 #include "platform/palette.hpp"
-#include "platform/tty/colour.hpp"
 
 namespace bench {
 
 namespace {
 
-using platform::tty::ColourDepth;
+using platform::ansi::ColourDepth;
 
 // xterm-256color with its colours given as 24-bit values, in the same SGR form the program sends.
 constexpr const char* kDirectEntry =
@@ -47,7 +47,7 @@ const std::string& directTerminfo() {
 }  // namespace
 
 CursesFrames::CursesFrames(ColourDepth depth)
-    : depth_(depth), glyphs_(platform::tty::glyphTable(true)) {
+    : depth_(depth), glyphs_(platform::ansi::glyphTable(true)) {
   std::setlocale(LC_ALL, "C.UTF-8");
   setenv("LINES", "25", 1);
   setenv("COLUMNS", "80", 1);
@@ -80,7 +80,7 @@ int CursesFrames::colourOf(int colour) const {
       return rgb.r << 16 | rgb.g << 8 | rgb.b;
     }
     case ColourDepth::xterm256:
-      return platform::tty::nearestXterm256(platform::kVgaPalette[colour]);
+      return platform::ansi::nearestXterm256(platform::kVgaPalette[colour]);
     default:
       return kAnsiOfPc[colour & 7] + (colour & 8);
   }

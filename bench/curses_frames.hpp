@@ -6,9 +6,9 @@
 #include <map>
 #include <utility>
 
+#include "platform/ansi/glyphs.hpp"
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/frame.hpp"
-#include "platform/tty/glyphs.hpp"
-#include "platform/tty/terminal_kind.hpp"
 
 namespace bench {
 
@@ -17,7 +17,7 @@ namespace bench {
 // the ANSI ones; 24-bit through a direct-colour entry made for the run.
 class CursesFrames {
  public:
-  explicit CursesFrames(platform::tty::ColourDepth depth);
+  explicit CursesFrames(platform::ansi::ColourDepth depth);
   ~CursesFrames();
   CursesFrames(const CursesFrames&) = delete;
   CursesFrames& operator=(const CursesFrames&) = delete;
@@ -31,8 +31,8 @@ class CursesFrames {
   int colourOf(int colour) const;
   std::size_t written() const;
 
-  platform::tty::ColourDepth depth_;
-  platform::tty::GlyphTable glyphs_;
+  platform::ansi::ColourDepth depth_;
+  platform::ansi::GlyphTable glyphs_;
   FILE* out_ = nullptr;
   FILE* in_ = nullptr;
   SCREEN* screen_ = nullptr;

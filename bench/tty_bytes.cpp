@@ -16,17 +16,17 @@
 #include "kids/kids_main.hpp"
 #include "kids/records.hpp"
 #include "kit/state.hpp"
+#include "platform/ansi/renderer.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "platform/tty/renderer.hpp"
 
 #include "curses_frames.hpp"
 
 namespace {
 
 using platform::Frame;
-using platform::tty::ColourDepth;
-using platform::tty::Renderer;
-using platform::tty::TerminalKind;
+using platform::ansi::ColourDepth;
+using platform::ansi::Renderer;
+using platform::ansi::TerminalKind;
 
 // The keys of the session: a new game; the name; two hits and eleven misses on CAT, the last
 // hanging the player; a key past the hanging; the results; the Top Ten; Escape leaves the menu.

@@ -1,12 +1,12 @@
-#include "platform/tty/renderer.hpp"
+#include "platform/ansi/renderer.hpp"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/tty/colour.hpp"
+#include "platform/ansi/colour.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -321,4 +321,4 @@ std::string Renderer::restoreBytes() const {
   return out;
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,6 +1,6 @@
-#include "platform/tty/colour.hpp"
+#include "platform/ansi/colour.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::string sgrOf(Attr attr, ColourDepth depth) {
   return std::string("\x1b[") + (parts.blink ? "5;" : "25;") + parts.fg + ';' + parts.bg + 'm';
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/attr.hpp"
 #include "platform/palette.hpp"
-#include "platform/tty/terminal_kind.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 // The xterm colour (16-255: the 6 x 6 x 6 cube and the grey ramp) nearest to a colour. The first
 // 16 are left out because every terminal theme repaints them.
@@ -24,4 +24,4 @@ SgrParts sgrPartsOf(Attr attr, ColourDepth depth);
 // the background.
 std::string sgrOf(Attr attr, ColourDepth depth);
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

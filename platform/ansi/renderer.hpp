@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/ansi/colour.hpp"
+#include "platform/ansi/glyphs.hpp"
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/frame.hpp"
-#include "platform/tty/colour.hpp"
-#include "platform/tty/glyphs.hpp"
-#include "platform/tty/terminal_kind.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 // Turns frames into the bytes that show them, keeping what the terminal shows so that only
 // changed cells are written, each colour change and cursor move in its shortest form. Pure: the
@@ -54,4 +54,4 @@ class Renderer {
   std::optional<CursorLook> cursorLook_;
 };
 
-}  // namespace platform::tty
+}  // namespace platform::ansi
