@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "kids/date_time.hpp"
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
-#include "kids/top_ten.hpp"
 #include "platform/dos_file.hpp"
 
 namespace kids {

@@ -29,4 +29,7 @@ class ScoreFile {
   platform::KeptFile file_;
 };
 
+// A fresh score file in place of any old one; false when it could not be written.
+bool writeFreshScoreFile();
+
 }  // namespace kids

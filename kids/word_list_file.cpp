@@ -1,3 +1,5 @@
+#include "kids/word_list_file.hpp"
+
 #include <algorithm>
 #include <span>
 #include <string>

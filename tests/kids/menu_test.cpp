@@ -158,7 +158,7 @@ TEST_F(KidsMenu, TitleBoxThenMenuThenFarewell) {
 
 TEST_F(KidsMenu, ANewGameNeedsANameAndEscapeThereChangesNothing) {
   Menu m;
-  kids::records.tally = {3, 1, 0};
+  kids::records.tally = {3, 1};
   m.pc.type("A\x1b");
   m.run();
   EXPECT_TRUE(kids::records.playerName.empty());

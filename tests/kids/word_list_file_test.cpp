@@ -9,6 +9,7 @@
 
 #include "kids/edition.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"

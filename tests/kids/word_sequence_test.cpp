@@ -21,14 +21,19 @@ struct Sequence {
     startKit(kids::kEdition, false);
     kids::records = kids::KidsRecords{};
     kids::records.playerName = "Sue";
-    kids::records.tally = {tried, missed, 0};
+    kids::records.tally = {tried, missed};
     kids::wordList = kids::WordList{};
     kids::wordList.words[1] = "CAT";
     kids::wordList.wordsLoaded = 1;
   }
-  int run() { return pc.run(kids::runWordSequence); }
+  int run() {
+    return pc.run([this] {
+      end = kids::runWordSequence(kids::records.tally, kids::wordList, kids::records.playerName);
+    });
+  }
   std::string header() const { return pc.text(5, 2, 70); }
   HeadlessPc pc;
+  kids::SequenceEnd end{};
 };
 
 std::string trimmed(std::string s) {
@@ -56,7 +61,7 @@ TEST(WordSequence, HeaderShowsTheWordNumberAndTheScoreSoFar) {
     s.run();
     EXPECT_EQ(trimmed(s.header()), c.header);
     EXPECT_EQ(platform::foregroundOf(s.pc.attrAt(5, 2)), 11);
-    EXPECT_DOUBLE_EQ(kids::records.tally.scorePercent, c.percent);
+    EXPECT_DOUBLE_EQ(kids::scorePercent(kids::records.tally), c.percent);
   }
 }
 

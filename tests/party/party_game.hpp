@@ -9,6 +9,8 @@
 #include "kit/style.hpp"
 #include "party/edition.hpp"
 #include "party/records.hpp"
+#include "party/total_scores.hpp"
+#include "party/turns.hpp"
 #include "platform/attr.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
@@ -35,6 +37,14 @@ struct PartyGame {
 
   platform::headless::HeadlessPc pc;
 };
+
+// The rotation and the totals over the records the game set up.
+inline void runTurns() {
+  party::runTurns(party::records.roster, party::records.mystery, party::records.sheet);
+}
+inline void showTotalScores() {
+  party::showTotalScores(party::records.sheet);
+}
 
 // The attribute of a cell written in the colour on the blue background.
 inline platform::Attr onBlue(int colour) {

@@ -30,7 +30,7 @@ struct PartyMenu {
     play::chooseEdition(party::kEdition);
     party::records = party::PartyRecords{};
     partytest::seams = partytest::Seams{};
-    party::partyStartup();
+    party::partyStartup(party::records);
   }
   // Writes a mark beside the box at the first wait for a choice: a full redraw wipes it out.
   void markFirstWait() {
@@ -42,7 +42,9 @@ struct PartyMenu {
     });
   }
   bool markKept() const { return pc.text(1, 1, 4) == "mark"; }
-  int runMenu() { return pc.run(party::partyOptionsMenu); }
+  int runMenu() {
+    return pc.run([] { party::partyOptionsMenu(party::records); });
+  }
   int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
 
   HeadlessPc pc;
@@ -176,7 +178,7 @@ TEST(PartyMenu, ChoicesAndTheScreensTheyLeadTo) {
     SCOPED_TRACE(c.name);
     PartyMenu m;
     if (c.roster) giveRoster();
-    party::records.scoresAvailable = c.scores;
+    party::records.sheet.scoresAvailable = c.scores;
     partytest::seams.rosterAccepted = c.rosterAccepted;
     partytest::seams.wordsAccepted = c.wordsAccepted;
     m.markFirstWait();
@@ -237,13 +239,13 @@ TEST(PartyStartup, EmptiesTheRecordsAndPreparesTheConsole) {
   play::chooseEdition(party::kEdition);
   giveRoster();
   party::records.mystery.wordCount = 3;
-  party::records.scoresAvailable = true;
-  party::partyStartup();
-  EXPECT_FALSE(party::rosterAvailable());
+  party::records.sheet.scoresAvailable = true;
+  party::partyStartup(party::records);
+  EXPECT_FALSE(party::rosterAvailable(party::records.roster));
   EXPECT_EQ(party::records.roster.playerCount, 0);
   EXPECT_TRUE(party::records.roster.playerNames[0].empty());
   EXPECT_EQ(party::records.mystery.wordCount, 0);
-  EXPECT_FALSE(party::records.scoresAvailable);
+  EXPECT_FALSE(party::records.sheet.scoresAvailable);
   EXPECT_TRUE(kit::state.soundOn);
   EXPECT_TRUE(kit::state.colourOn);
   EXPECT_EQ(kit::state.startAttribute, 0x1e);
@@ -255,7 +257,7 @@ TEST(PartyFarewell, TypesItsLinesOnTheStartColoursAndGivesTheConsoleBack) {
   PartyMenu m;
   m.pc.type("6");
   EXPECT_EQ(m.pc.run([] {
-    party::partyOptionsMenu();
+    party::partyOptionsMenu(party::records);
     party::partyFarewell();
   }),
             0);
