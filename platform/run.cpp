@@ -32,7 +32,7 @@ void complain(int argc, char** argv, const std::string& message) {
 
 int guardedRun(int argc, char** argv, void (*programMain)()) {
   std::string refusal;
-  std::optional<Settings> read = readSettings(refusal);
+  std::optional<Settings> read = host::readRunSettings(refusal);
   if (!read) {
     complain(argc, argv, refusal);
     return 2;

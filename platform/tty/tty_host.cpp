@@ -9,6 +9,10 @@
 
 namespace platform::tty {
 
+std::optional<Settings> readRunSettings(std::string& refusal) {
+  return readSettings(refusal);
+}
+
 std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) {
   return audio::openSpeaker(settings.sound, refusal);
 }

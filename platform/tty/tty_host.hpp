@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/byte_terminal.hpp"
@@ -8,6 +9,10 @@
 
 // What a run in a terminal opens: the real terminal and the sound the settings ask for.
 namespace platform::tty {
+
+// The settings of the run, from the environment: nothing, with a one-line refusal, when a value
+// is not allowed.
+std::optional<Settings> readRunSettings(std::string& refusal);
 
 // The live audio device, a WAV file or none, as the settings ask; null with a one-line reason
 // when the sound file cannot be made.

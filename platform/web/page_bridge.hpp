@@ -19,6 +19,9 @@ void gallows_persist();
 double gallows_audio_clock();
 // Schedules one note action (see NoteAction); levels as fractions of full scale.
 void gallows_note(int kind, double at, int hz, double until, double from, double to);
+// The value of key in the page's address: its first capacity - 1 bytes and a NUL into buffer;
+// returns the value's whole length in bytes, or -1 when it is not there.
+int gallows_address_value(const char* key, char* buffer, std::size_t capacity);
 // Tells the page that the program has ended, with its exit code.
 void gallows_ended(int exitCode);
 }

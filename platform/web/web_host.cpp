@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/ansi/terminal_kind.hpp"
+#include "platform/web/page_address.hpp"
 #include "platform/web/page_bridge.hpp"
 #include "platform/web/web_port.hpp"
 #include "platform/web/web_speaker.hpp"
@@ -16,6 +17,10 @@ namespace {
 constexpr ansi::TerminalKind kPageTerminal{ansi::ColourDepth::direct, true, false};
 
 }  // namespace
+
+std::optional<Settings> readRunSettings(std::string& refusal) {
+  return readSettings(refusal, fromAddress, &Setting::addressKey);
+}
 
 std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string&) {
   return std::make_unique<WebSpeaker>(settings.sound != "off");

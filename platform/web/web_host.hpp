@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/byte_terminal.hpp"
@@ -7,8 +8,12 @@
 #include "platform/settings.hpp"
 
 // What a run in a web page opens: the page's terminal emulator and its audio; the settings come
-// from the page's address, which the page puts into the environment.
+// from the page's address.
 namespace platform::web {
+
+// The settings of the run, from the page's address by their address keys: nothing, with a
+// one-line refusal, when a value is not allowed.
+std::optional<Settings> readRunSettings(std::string& refusal);
 
 // The page's audio, silent when the settings turn the sound off. Never refused.
 std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal);

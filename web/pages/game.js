@@ -180,22 +180,16 @@ function openFiles() {
   });
 }
 
-// The address may set what the environment sets in a terminal: ?speed=0&seed=7&sound=off.
-function applySettings() {
-  const settings = {speed: 'GALLOWS_SPEED', seed: 'GALLOWS_SEED', sound: 'GALLOWS_SOUND'};
-  for (const [key, variable] of Object.entries(settings)) {
-    if (query.has(key)) ENV[variable] = query.get(key);
-  }
-}
-
 window.Module = {
   thisProgram: program,
-  preRun: [placeProgram, openFiles, applySettings],
+  preRun: [placeProgram, openFiles],
   gallows: {
     write: (bytes) => term.write(bytes),
     takeInput,
     waitInput,
     persist,
+    // The program reads its settings from the address by their keys: ?speed=0&seed=7&sound=off.
+    addressValue: (key) => query.get(key),
     audioClock: () => (audio && audio.state === 'running' ? audio.currentTime : -1),
     note,
     ended: (exitCode) => {
