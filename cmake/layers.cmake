@@ -1,21 +1,100 @@
+# The include rules of the layers. Run by the configure step, and by the tests include_rules_* on
+# the files as they stand (cmake -DGALLOWS_SOURCE_DIR=DIR -P layers.cmake).
+if(NOT DEFINED GALLOWS_SOURCE_DIR)
+  set(GALLOWS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+endif()
+# A new file re-runs the configure step; a script cannot ask for that.
+set(_glob_flags CONFIGURE_DEPENDS)
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_policy(VERSION 3.20)
+  set(_glob_flags "")
+endif()
+
+# The include lines of file f that name the pattern, as a fatal error.
+function(_forbid_includes f rule pattern)
+  file(STRINGS ${f} _includes REGEX "^#include")
+  foreach(line ${_includes})
+    if(line MATCHES "${pattern}")
+      message(FATAL_ERROR "${f}: ${rule} may not have: ${line}")
+    endif()
+  endforeach()
+endfunction()
+
 # Each layer may include only the layers below it, and nothing above the platform layer may
-# include a POSIX or terminal header or the platform's private ansi/, tty/ and audio/ headers.
+# include a POSIX or terminal header or the platform's private parts.
 set(_posix_headers "unistd\\.h|termios\\.h|signal\\.h|fcntl\\.h|poll\\.h|sys/|portaudio\\.h|vterm\\.h|csignal")
-set(_private "platform/(ansi|tty|audio|headless)/")
+set(_private "platform/(ansi|tty|web|audio|headless)/")
 set(_layer_kit "play/|kids/|party/")
 set(_layer_play "kids/|party/")
 set(_layer_kids "party/")
 set(_layer_party "kids/")
 
 foreach(layer kit play kids party)
-  file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${layer}/*.cpp
-       ${PROJECT_SOURCE_DIR}/${layer}/*.hpp)
+  file(GLOB_RECURSE _files ${_glob_flags} ${GALLOWS_SOURCE_DIR}/${layer}/*.cpp
+       ${GALLOWS_SOURCE_DIR}/${layer}/*.hpp)
   foreach(f ${_files})
-    file(STRINGS ${f} _includes REGEX "^#include")
+    _forbid_includes(${f} "layer ${layer}"
+                     "<(${_posix_headers})|\"(${_private}|${_layer_${layer}})")
+  endforeach()
+endforeach()
+
+# The platform includes no layer above it. Inside it, the pure terminal parts (ansi/) and the
+# sound (audio/) stand below the hosts (tty/, web/); the hosts and the test PC (headless/) do not
+# know of each other, and the PC itself (the folder's own files) does not know the test PC.
+set(_part_platform "platform/headless/")
+set(_part_ansi "platform/(tty|web|audio|headless)/")
+set(_part_audio "platform/(ansi|tty|web|headless)/")
+set(_part_tty "platform/(web|headless)/")
+set(_part_web "platform/(tty|headless)/")
+set(_part_headless "platform/(ansi|tty|web|audio)/")
+
+foreach(part platform ansi audio tty web headless)
+  set(_folder platform/${part})
+  if(part STREQUAL "platform")
+    set(_folder platform)
+  endif()
+  file(GLOB _files ${_glob_flags} ${GALLOWS_SOURCE_DIR}/${_folder}/*.cpp
+       ${GALLOWS_SOURCE_DIR}/${_folder}/*.hpp)
+  foreach(f ${_files})
+    _forbid_includes(${f} "${_folder}" "\"(kit|play|kids|party)/|\"${_part_${part}}")
+  endforeach()
+endforeach()
+
+# No files include each other in a loop. A source and its header count as one part; round by
+# round, the parts that include no part still left are taken away, and what stays is in a loop
+# or includes one.
+set(_loop_free_folders platform)
+set(_left "")
+foreach(folder ${_loop_free_folders})
+  file(GLOB_RECURSE _files ${_glob_flags} ${GALLOWS_SOURCE_DIR}/${folder}/*.cpp
+       ${GALLOWS_SOURCE_DIR}/${folder}/*.hpp)
+  foreach(f ${_files})
+    file(RELATIVE_PATH _path ${GALLOWS_SOURCE_DIR} ${f})
+    string(REGEX REPLACE "\\.[ch]pp$" "" _part ${_path})
+    list(APPEND _left ${_part})
+    file(STRINGS ${f} _includes REGEX "^#include \"")
     foreach(line ${_includes})
-      if(line MATCHES "<(${_posix_headers})" OR line MATCHES "\"(${_private}|${_layer_${layer}})")
-        message(FATAL_ERROR "${f}: layer ${layer} may not have: ${line}")
+      string(REGEX REPLACE "^#include \"([^\"]*)\\.[ch]pp\".*" "\\1" _used "${line}")
+      if(NOT _used STREQUAL _part)
+        list(APPEND _uses_${_part} ${_used})
       endif()
     endforeach()
   endforeach()
 endforeach()
+list(REMOVE_DUPLICATES _left)
+while(_left)
+  set(_staying "")
+  foreach(part ${_left})
+    foreach(used ${_uses_${part}})
+      if(used IN_LIST _left)
+        list(APPEND _staying ${part})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  if(_staying STREQUAL _left)
+    string(REPLACE ";" ", " _left "${_left}")
+    message(FATAL_ERROR "files that include each other in a loop, or include such files: ${_left}")
+  endif()
+  set(_left ${_staying})
+endwhile()

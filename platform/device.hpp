@@ -21,16 +21,15 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  // Called by the PC before every delay and every blocking key read.
+  // Shows the frame; returns once it is on its way, without waiting for keys or time.
   virtual void present(const Frame& frame) = 0;
   // The monotonic clock; the PC's timeline is anchored to it.
   virtual Millis now() = 0;
-  // Called by delay: returns when the clock reaches the deadline, moving keys typed meanwhile
-  // into the queue.
+  // Blocks until the clock reaches the deadline, moving keys typed meanwhile into the queue.
   virtual void sleepUntil(Millis deadline, KeyQueue& keys) = 0;
-  // Called by the blocking key read: returns once the queue holds a key.
+  // Blocks until the queue holds a key.
   virtual void waitForKey(KeyQueue& keys) = 0;
-  // Called by the key test: moves keys that have already arrived into the queue, never waits.
+  // Moves keys that have already arrived into the queue; never waits.
   virtual void pollKeys(KeyQueue& keys) = 0;
   // The video BIOS mode at start: 7 on a monochrome display, 3 on a colour one.
   virtual int videoMode() const = 0;
@@ -45,7 +44,7 @@ class Device {
 class Speaker {
  public:
   virtual ~Speaker() = default;
-  // Called by the PC's sound and noSound: hz 0 is silence.
+  // A tone of hz (0: silence) from at on the timeline until the next; never waits.
   virtual void tone(Millis at, int hz) = 0;
 };
 

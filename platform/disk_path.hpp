@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_file.hpp"
+#include "platform/file_state.hpp"
 
 // Names as the programs spell them, found on disk ignoring case as DOS did.
 namespace platform {
@@ -14,9 +14,9 @@ struct DiskPath {
   FileState state = FileState::missing;
 };
 
-// Called by the file readers and the kept files: name under directory (the current directory
-// when empty; an absolute name ignores it), each part matched exactly first, else ignoring case,
-// the lowest in byte order when several match.
+// Finds name under directory (the current directory when empty; an absolute name ignores it),
+// each part matched exactly first, else ignoring case, the lowest in byte order when several
+// match.
 DiskPath findOnDisk(std::string_view directory, std::string_view name);
 
 // directory and part joined by one slash.

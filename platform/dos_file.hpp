@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_state.hpp"
+
 // DOS text files: a carriage return ends a line and a line feed right after it belongs to the
 // line end; a line feed alone (a file made on a Unix machine) also ends a line. Ctrl-Z ends the
 // file, and lines are written ending CR LF. The programs name their files in capitals as DOS did;
@@ -13,9 +15,6 @@
 // letters become their CP437 codes, characters CP437 lacks become '?'), otherwise as CP437
 // bytes. A UTF-8 byte-order mark at the start of a file is skipped. Text is written as UTF-8.
 namespace platform {
-
-// What became of opening a file: missing only when there is no such file.
-enum class FileState { opened, missing, unreadable };
 
 // Reads a DOS text file a line at a time through a fixed buffer: a line of any length and a
 // file of any size cost the same memory, and nothing is read beyond the lines asked for. No
@@ -30,23 +29,22 @@ class DosTextReader {
   DosTextReader& operator=(const DosTextReader&) = delete;
   ~DosTextReader();
 
-  // Called by the word-list loader for each place it looks, and by the Top Ten for the score
-  // file. Opens name (a path relative to directory, or to the current directory when directory
-  // is empty; an absolute name ignores directory), matching each part of it exactly first, else
+  // Opens name (a path relative to directory, or to the current directory when directory is
+  // empty; an absolute name ignores directory), matching each part of it exactly first, else
   // ignoring case. Missing when there is no such file; unreadable when there is one that is not
-  // a regular file or cannot be opened.
+  // a regular file or cannot be opened. A pipe of that name is refused, never waited on.
   FileState open(std::string_view name, std::string_view directory = {});
 
-  // Called once for every line wanted: the next line as CP437, cut to maxLength characters;
-  // the rest of a longer line is read past without being kept. False at the end of the file:
-  // its real end, a Ctrl-Z, kMaxBytes, or a read error.
+  // The next line as CP437, cut to maxLength characters; the rest of a longer line is read past
+  // without being kept. False at the end of the file: its real end, a Ctrl-Z, kMaxBytes, or a
+  // read error.
   bool readLine(std::string& line, std::size_t maxLength);
 
-  // Called by the word-list loader after each line: true when the line held a NUL byte, in its
-  // kept part or after it, which no text line holds.
+  // True when the line last read held a NUL byte, in its kept part or after it, which no text
+  // line holds.
   bool lineHeldNul() const { return lineHeldNul_; }
 
-  // Called by the score file after reading: true when a read error ended the file early.
+  // True when a read error ended the file early.
   bool failed() const { return failed_; }
 
  private:
@@ -63,12 +61,12 @@ class DosTextReader {
   bool lineHeldNul_ = false;
 };
 
-// Called by the readers of lines and by the word-list loader for a file name typed on the
-// command line: the CP437 text of bytes, decoded as UTF-8 when the bytes that make up its first
-// maxLength characters are valid UTF-8, else taken as CP437 bytes; at most maxLength characters.
+// The CP437 text of bytes (a line of a file, a file name typed on the command line), decoded as
+// UTF-8 when the bytes that make up its first maxLength characters are valid UTF-8, else taken as
+// CP437 bytes; at most maxLength characters.
 std::string cp437FromFileText(std::string_view bytes, std::size_t maxLength = std::string::npos);
 
-// Called by the word-list loader: the directory of the running program, empty when unknown.
+// The directory of the running program, empty when unknown.
 std::string programDirectory();
 
 }  // namespace platform

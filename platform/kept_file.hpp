@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/dos_file.hpp"
+#include "platform/file_state.hpp"
 
 namespace platform {
 
@@ -14,9 +15,9 @@ namespace platform {
 // read is never replaced by one that a program made up.
 class KeptFile {
  public:
-  // Called by the score file before it reads: finds name in the current directory as
-  // DosTextReader does, follows symbolic links to the file they name, and takes the lock,
-  // waiting a few seconds at most for another program to give it up.
+  // Finds name in the current directory as DosTextReader does, follows symbolic links to the
+  // file they name, and takes the lock, waiting a few seconds at most for another program to
+  // give it up.
   explicit KeptFile(std::string_view name);
   ~KeptFile();  // gives the lock back
   KeptFile(const KeptFile&) = delete;

@@ -11,7 +11,8 @@ class KeyQueue {
  public:
   static constexpr int kCapacity = 64;
 
-  // Called by devices for each decoded key (one code, or the pair 0 and scan code).
+  // Adds one key (one code, or the pair 0 and scan code); false, with nothing added, when it
+  // does not fit.
   bool push(std::span<const std::uint8_t> key);
   bool pushCode(std::uint8_t code) { return push(std::span<const std::uint8_t>(&code, 1)); }
   bool empty() const { return count_ == 0; }

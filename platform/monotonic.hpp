@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The monotonic clock in milliseconds: the real terminal's now() and the live speaker's time base.
+// The monotonic clock in milliseconds; never goes back, and runs on while the program is stopped.
 inline Millis monotonicMillis() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();

@@ -12,7 +12,7 @@
 #include "platform/random.hpp"
 
 // The PC the games were written for: its text console, video BIOS, keyboard, speaker, timer,
-// clock and process. Everything above the platform layer calls these functions and nothing else.
+// clock and process. Only readKey and delay wait, and only they show the screen.
 namespace platform {
 
 struct Window {
@@ -36,12 +36,13 @@ struct PcState {
 
 extern PcState pc;
 
-// Called by the program entry and by tests: a fresh PC on the given device and speaker.
+// A fresh PC on the given device and speaker: the screen blank in the device's start attribute,
+// the timeline at the device's clock, waits multiplied by speed.
 void install(Device& device, Speaker& speaker, std::vector<std::string> args = {},
              double speed = 1.0);
 
-// Text console. Positions are 1-based; gotoXY is relative to the current window.
-// Called by every screen.
+// Text console. Positions are 1-based; gotoXY is relative to the current window. Each changes
+// the screen in memory only and returns at once.
 void writeChar(std::uint8_t glyph);
 void writeText(std::string_view cp437);
 void endLine();
@@ -56,12 +57,11 @@ void setTextAttr(Attr attr);
 void setForeground(int colour, bool blink);
 void setBackground(int colour);
 
-// Video BIOS: the mode (7 is monochrome) and the cursor's scan lines. Called by the kit's
-// display detection and cursor shaping.
+// Video BIOS: the mode (7 is monochrome) and the cursor's scan lines.
 int videoMode();
 void setCursorLines(int start, int end);
 
-// Keyboard. Called by the kit's key operations and every screen that reads keys.
+// Keyboard: whether a key code waits, without waiting; and the next key code.
 bool keyPressed();
 std::uint8_t readKey();  // presents the screen, then waits for a key code
 
@@ -83,7 +83,7 @@ int argCount();
 std::string_view arg(int index);  // 1-based, as ParamStr
 [[noreturn]] void endProgram(int exitCode);
 
-// Thrown by endProgram and caught by the program entry, so the terminal is always given back.
+// Thrown by endProgram; the program entry catches it, so the terminal is always given back.
 struct ProgramEnd {
   int exitCode;
 };

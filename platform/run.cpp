@@ -6,38 +6,45 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/sinks.hpp"
+#include "platform/byte_terminal.hpp"
 #include "platform/pc.hpp"
 #include "platform/settings.hpp"
-#include "platform/tty/terminal.hpp"
+
+// The host the build is for: the terminal, or a web page.
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_host.hpp"
+namespace host = platform::web;
+#else
+#include "platform/tty/tty_host.hpp"
+namespace host = platform::tty;
+#endif
 
 namespace platform {
 
 namespace {
 
-// The program's name without its folder, to begin a message.
-std::string nameOf(int argc, char** argv) {
+// A line on standard error, begun with the program's name without its folder.
+void complain(int argc, char** argv, const std::string& message) {
   std::string path = argc > 0 ? argv[0] : "gallows";
-  return path.substr(path.find_last_of('/') + 1);
+  std::fprintf(stderr, "%s: %s\n", path.substr(path.find_last_of('/') + 1).c_str(),
+               message.c_str());
 }
 
-}  // namespace
-
-int runProgram(int argc, char** argv, void (*programMain)()) {
+int guardedRun(int argc, char** argv, void (*programMain)()) {
   std::string refusal;
-  std::optional<Settings> read = readSettings(refusal);
+  std::optional<Settings> read = host::readRunSettings(refusal);
   if (!read) {
-    std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), refusal.c_str());
+    complain(argc, argv, refusal);
     return 2;
   }
   const Settings& settings = *read;
   // Before the terminal is taken: a sound file that cannot be made is refused on a line of its
   // own, and a pipe that waits for its reader does not hold the terminal raw.
-  std::unique_ptr<Speaker> speaker = audio::openSpeaker(settings.sound, refusal);
-  std::unique_ptr<tty::Terminal> terminal = speaker ? tty::openTerminal(refusal) : nullptr;
+  std::unique_ptr<Speaker> speaker = host::openSpeaker(settings, refusal);
+  std::unique_ptr<ByteTerminal> terminal = speaker ? host::openTerminal(refusal) : nullptr;
   if (!terminal) {
     speaker.reset();  // a live speaker holds standard error until it closes
-    std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), refusal.c_str());
+    complain(argc, argv, refusal);
     return 1;
   }
   installAsSet(*terminal, *speaker, argc, argv, settings);
@@ -49,16 +56,24 @@ int runProgram(int argc, char** argv, void (*programMain)()) {
   } catch (const std::exception& e) {
     speaker.reset();  // a live speaker holds standard error until it closes
     terminal->restore();
-    std::fprintf(stderr, "%s: %s\n", nameOf(argc, argv).c_str(), e.what());
+    complain(argc, argv, e.what());
     return 70;
   } catch (...) {
     speaker.reset();
     terminal->restore();
-    std::fprintf(stderr, "%s: stopped by an unexpected error\n", nameOf(argc, argv).c_str());
+    complain(argc, argv, "stopped by an unexpected error");
     return 70;
   }
   speaker.reset();
   terminal->finish(pc.screen);
+  return exitCode;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, void (*programMain)()) {
+  int exitCode = guardedRun(argc, argv, programMain);
+  host::tellExitCode(exitCode);
   return exitCode;
 }
 

@@ -22,7 +22,8 @@ class KeyDecoder {
   void feed(std::span<const std::uint8_t> bytes, Millis at, KeyQueue& keys);
   // When a pending Escape or unfinished sequence must be settled, if any is pending.
   std::optional<Millis> deadline() const;
-  // Called once the deadline has passed with nothing more arriving: settles what is pending.
+  // Settles what is pending, as the key it is or as nothing; for once the deadline has passed
+  // with nothing more arriving.
   void expire(Millis now, KeyQueue& keys);
 
  private:

@@ -57,10 +57,10 @@ class HeadlessPc final : public Device, public Speaker {
     return 0;
   }
 
-  // Called each time the program waits for a key, before the script answers: a test can change
-  // the screen or the state between two waits.
+  // hook runs each time the program waits for a key, before the script answers: a test can
+  // change the screen or the state between two waits.
   void onKeyWait(std::function<void()> hook) { keyWaitHook_ = std::move(hook); }
-  // Called with every frame presented (before each wait): a test can keep what the screen
+  // hook runs with every frame presented (before each wait): a test can keep what the screen
   // showed during the waits.
   void onPresent(std::function<void(const Frame&)> hook) { presentHook_ = std::move(hook); }
 

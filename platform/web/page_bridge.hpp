@@ -5,23 +5,23 @@
 // What the game's web page does for the browser backend (page_bridge.js, on the page's own
 // Module.gallows object). Times are milliseconds; audio times are seconds of the audio clock.
 extern "C" {
-// Called by the screen: bytes for the page's terminal emulator, as a terminal would get them.
+// Hands bytes to the page's terminal emulator, as a terminal would get them.
 void gallows_write(const char* data, std::size_t length);
-// Called by the keyboard: moves up to capacity bytes the terminal emulator sent into buffer.
+// Moves up to capacity bytes the terminal emulator sent into buffer; never waits.
 std::size_t gallows_take_input(std::uint8_t* buffer, std::size_t capacity);
-// Called by every wait: gives the browser its turn until input arrives or timeoutMs has passed
-// (a negative timeout waits for input only). The program's stack is kept meanwhile. forKey
-// tells the page that the program waits for a key rather than for time.
+// Gives the browser its turn until input arrives or timeoutMs has passed (a negative timeout
+// waits for input only). The program's stack is kept meanwhile. forKey tells the page that the
+// program waits for a key rather than for time.
 void gallows_wait_input(double timeoutMs, bool forKey);
-// Called by the waits: saves the program's files to the browser's storage if they changed.
+// Starts saving the program's files to the browser's storage if they changed; never waits.
 void gallows_persist();
-// Called by the speaker: the audio clock in seconds, negative until the browser lets sound play.
+// The audio clock in seconds, negative until the browser lets sound play.
 double gallows_audio_clock();
-// Called by the speaker: one note action (see NoteAction); levels as fractions of full scale.
+// Schedules one note action (see NoteAction); levels as fractions of full scale.
 void gallows_note(int kind, double at, int hz, double until, double from, double to);
-// Called by the settings: the value of key in the page's address, its first capacity - 1 bytes
-// and a NUL into buffer; returns the value's whole length in bytes, or -1 when it is not there.
+// The value of key in the page's address: its first capacity - 1 bytes and a NUL into buffer;
+// returns the value's whole length in bytes, or -1 when it is not there.
 int gallows_address_value(const char* key, char* buffer, std::size_t capacity);
-// Called at the end of the program, with its exit code.
+// Tells the page that the program has ended, with its exit code.
 void gallows_ended(int exitCode);
 }

@@ -1,0 +1,34 @@
+#include "platform/tty/tty_host.hpp"
+
+#include <unistd.h>
+
+#include "platform/ansi/terminal_kind.hpp"
+#include "platform/audio/sinks.hpp"
+#include "platform/tty/raw_mode.hpp"
+#include "platform/tty/tty_port.hpp"
+
+namespace platform::tty {
+
+std::optional<Settings> readRunSettings(std::string& refusal) {
+  return readSettings(refusal);
+}
+
+std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) {
+  return audio::openSpeaker(settings.sound, refusal);
+}
+
+std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) {
+  ansi::Environment env = ansi::readEnvironment();
+  Modes modes;
+  if (!isatty(0) || !isatty(1) || !readModes(0, modes)) {
+    refusal = "standard input and output must be a terminal";
+    return nullptr;
+  }
+  if (env.term.empty() || env.term == "dumb") {
+    refusal = "this terminal cannot show the screen (TERM is unset or dumb)";
+    return nullptr;
+  }
+  return std::make_unique<ByteTerminal>(std::make_unique<TtyPort>(modes), ansi::kindOf(env));
+}
+
+}  // namespace platform::tty

@@ -1,0 +1,93 @@
+#include "platform/tty/tty_port.hpp"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+
+#include "platform/monotonic.hpp"
+#include "platform/pc.hpp"
+#include "platform/tty/signals.hpp"
+
+namespace platform::tty {
+
+namespace {
+
+// The terminal has gone (closed, its line hung up): the program ends as a hang-up ends it, also
+// when it was started with SIGHUP ignored, which would otherwise leave it waiting on no input.
+[[noreturn]] void hangUp() {
+  raise(SIGHUP);
+  endProgram(1);
+}
+
+}  // namespace
+
+void TtyPort::start(std::string_view restoreBytes) {
+  signals::install(kInput, kOutput, modes_, restoreBytes);
+}
+
+// The loop only finishes a write that a signal cut short.
+void TtyPort::write(std::string_view bytes) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(kOutput, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+std::size_t TtyPort::read(std::span<std::uint8_t> buffer) {
+  bool announced = inputReady_;
+  inputReady_ = false;
+  for (;;) {
+    ssize_t n = ::read(kInput, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    // Raw reads return 0 when nothing has come; after poll said input is there, 0 is its end.
+    if ((n == 0 && announced) || (n < 0 && errno == EIO)) hangUp();
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
+}
+
+void TtyPort::wait(std::optional<Millis> until, bool) {
+  std::array<pollfd, 2> fds{{{kInput, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}}};
+  timespec timeout{};
+  if (until) {
+    Millis left = std::max(*until - now(), 0.0);
+    double whole = std::floor(left / 1000);
+    timeout.tv_sec = static_cast<time_t>(whole);
+    timeout.tv_nsec = static_cast<long>((left - whole * 1000) * 1e6);
+  }
+  int ready = ppoll(fds.data(), fds.size(), until ? &timeout : nullptr, nullptr);
+  if (ready <= 0) return;
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hangUp();
+  inputReady_ = (fds[0].revents & POLLIN) != 0;
+}
+
+Millis TtyPort::now() {
+  return monotonicMillis();
+}
+
+TerminalSize TtyPort::size() {
+  winsize measured{};
+  if (ioctl(kOutput, TIOCGWINSZ, &measured) == 0) size_ = {measured.ws_col, measured.ws_row};
+  return size_;
+}
+
+bool TtyPort::disturbed() {
+  signals::Events events = signals::takeEvents();
+  return events.resized || events.resumed;
+}
+
+void TtyPort::end(std::string_view lastBytes) {
+  signals::release(lastBytes);
+}
+
+}  // namespace platform::tty

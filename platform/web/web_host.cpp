@@ -1,0 +1,39 @@
+#include "platform/web/web_host.hpp"
+
+#include <sys/stat.h>
+
+#include "platform/ansi/terminal_kind.hpp"
+#include "platform/web/page_address.hpp"
+#include "platform/web/page_bridge.hpp"
+#include "platform/web/web_port.hpp"
+#include "platform/web/web_speaker.hpp"
+
+namespace platform::web {
+
+namespace {
+
+// The page's emulator understands 24-bit colour and UTF-8, and shapes its cursor as xterm does;
+// it does not blink.
+constexpr ansi::TerminalKind kPageTerminal{ansi::ColourDepth::direct, true, false};
+
+}  // namespace
+
+std::optional<Settings> readRunSettings(std::string& refusal) {
+  return readSettings(refusal, fromAddress, &Setting::addressKey);
+}
+
+std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string&) {
+  return std::make_unique<WebSpeaker>(settings.sound != "off");
+}
+
+std::unique_ptr<ByteTerminal> openTerminal(std::string&) {
+  // The browser's file system starts with a mask that leaves new files unreadable to everyone.
+  umask(022);
+  return std::make_unique<ByteTerminal>(std::make_unique<WebPort>(), kPageTerminal, Blink::drawn);
+}
+
+void tellExitCode(int exitCode) {
+  gallows_ended(exitCode);
+}
+
+}  // namespace platform::web

@@ -1,0 +1,3 @@
+#include "platform/file.hpp"
+
+#include "platform/disk.hpp"
