@@ -13,8 +13,11 @@ std::size_t gallows_take_input(std::uint8_t* buffer, std::size_t capacity);
 // (a negative timeout waits for input only). The program's stack is kept meanwhile. forKey
 // tells the page that the program waits for a key rather than for time.
 void gallows_wait_input(double timeoutMs, bool forKey);
-// Called by the waits: saves the program's files to the browser's storage if they changed.
-void gallows_persist();
+// Called before a kept file is read: returns when the page holds the lock on its files, shared
+// with its other tabs, and has loaded what they saved. The program's stack is kept meanwhile.
+void gallows_lock_files();
+// Called when a kept file is done with: the page saves the files, then gives the lock back.
+void gallows_unlock_files();
 // Called by the speaker: the audio clock in seconds, negative until the browser lets sound play.
 double gallows_audio_clock();
 // Called by the speaker: one note action (see NoteAction); levels as fractions of full scale.

@@ -59,7 +59,6 @@ void WebTerminal::attend(KeyQueue& keys) {
 }
 
 void WebTerminal::waitForInput(std::optional<Millis> until, bool forKey) {
-  gallows_persist();
   if (last_ && tty::hasBlink(*last_)) {
     Millis change = tty::nextBlinkChange(now());
     until = until ? std::min(*until, change) : change;
@@ -92,7 +91,6 @@ void WebTerminal::finish(const Frame& last) {
   renderer_.drawEnd(last, out_);
   gallows_write(out_.data(), out_.size());
   out_.clear();
-  gallows_persist();
 }
 
 }  // namespace platform::web
