@@ -16,15 +16,15 @@
 #include "kids/kids_main.hpp"
 #include "kids/records.hpp"
 #include "kit/state.hpp"
+#include "platform/ansi/renderer.hpp"
 #include "platform/headless/headless_pc.hpp"
-#include "platform/tty/renderer.hpp"
 
 namespace {
 
 using platform::Frame;
-using platform::tty::ColourDepth;
-using platform::tty::Renderer;
-using platform::tty::TerminalKind;
+using platform::ansi::ColourDepth;
+using platform::ansi::Renderer;
+using platform::ansi::TerminalKind;
 
 // The frames nooselet presents in the session, on a colour display (mode 3) or a monochrome one
 // (mode 7), as the real terminal would tell it.

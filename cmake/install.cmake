@@ -1,6 +1,6 @@
 # What an installation holds: each program in the games directory with its manual page and its
 # desktop entry, nooselet's word list in the data directory it looks in, the README and its
-# pictures in the documentation directory.
+# pictures in the documentation directory, the icon in the icon theme.
 find_program(GZIP gzip REQUIRED)
 foreach(program nooselet gallowsfest)
   if(NOT TARGET ${program})
@@ -25,3 +25,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/NOOSELET.LST DESTINATION ${GALLOWS_DATA
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.svg")
+
+# One icon for both games, the gallows, in the sizes the desktop's icon theme looks for.
+foreach(size 16 24 32 48 64 128 192 256 512)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/gallows-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME gallows.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/data/icons/gallows.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

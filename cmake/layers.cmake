@@ -1,7 +1,7 @@
 # Each layer may include only the layers below it, and nothing above the platform layer may
-# include a POSIX or terminal header or the platform's private tty/ and audio/ headers.
+# include a POSIX or terminal header or the platform's private ansi/, tty/ and audio/ headers.
 set(_posix_headers "unistd\\.h|termios\\.h|signal\\.h|fcntl\\.h|poll\\.h|sys/|portaudio\\.h|vterm\\.h|csignal")
-set(_private "platform/(tty|audio|headless)/")
+set(_private "platform/(ansi|tty|audio|headless)/")
 set(_layer_kit "play/|kids/|party/")
 set(_layer_play "kids/|party/")
 set(_layer_kids "party/")

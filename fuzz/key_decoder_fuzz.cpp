@@ -5,13 +5,13 @@
 #include <span>
 #include <utility>
 
-#include "platform/tty/key_decoder.hpp"
+#include "platform/ansi/key_decoder.hpp"
 
 namespace {
 
 using platform::KeyQueue;
 using platform::Millis;
-using platform::tty::KeyDecoder;
+using platform::ansi::KeyDecoder;
 
 // Every second code an extended key may carry: the PC's cursor block, function keys, Alt with
 // letters, digits and punctuation, and Shift, Ctrl and Alt with those keys, Backspace, Tab, Enter.

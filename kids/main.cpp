@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
   play::chooseEdition(kids::kEdition);
-  if (auto answered = platform::answerInfoRequest(argc, argv, kids::kUsage)) return *answered;
+  if (auto ended = platform::takeCommandLine(argc, argv, kids::kUsage)) return *ended;
   return platform::runProgram(argc, argv, kids::kidsMain);
 }

@@ -4,9 +4,7 @@ namespace kids {
 
 const platform::ProgramInfo kUsage{
     "nooselet",
-    "Usage: nooselet [WORDLIST]\n"
-    "       nooselet --help | --version\n"
-    "\n"
+    "Usage: nooselet [OPTION]... [WORDLIST]\n"
     "Nooselet, the children's edition of a gallows word game for the terminal.\n"
     "Guess the letters of a hidden word, one key at a time, before the eleventh\n"
     "miss hangs the man. The options menu names its keys; in a word, the letters\n"
@@ -14,8 +12,10 @@ const platform::ProgramInfo kUsage{
     "\n"
     "WORDLIST  the list of words to play, one word per line; NOOSELET.LST when none\n"
     "          is given. It is looked for in the current directory, beside the\n"
-    "          program and in the installed data directory.\n"
+    "          program and in the installed data directory. Further arguments\n"
+    "          are ignored.\n"
     "The Top Ten best turns are kept in NOOSELET.SCO in the current directory.\n",
+    "WORDLIST",
 };
 
 }  // namespace kids

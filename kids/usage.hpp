@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/info_request.hpp"
+#include "platform/command_line.hpp"
 
 namespace kids {
 
-// The answers to --help and --version.
+// What the program says of itself on the command line.
 extern const platform::ProgramInfo kUsage;
 
 }  // namespace kids

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
   play::chooseEdition(party::kEdition);
-  if (auto answered = platform::answerInfoRequest(argc, argv, party::kUsage)) return *answered;
+  if (auto ended = platform::takeCommandLine(argc, argv, party::kUsage)) return *ended;
   return platform::runProgram(argc, argv, party::partyMain);
 }

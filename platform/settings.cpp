@@ -1,10 +1,10 @@
 #include "platform/settings.hpp"
 
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "platform/pc.hpp"
+#include "platform/printable.hpp"
 
 namespace platform {
 
@@ -32,54 +32,65 @@ std::optional<std::uint32_t> whole(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
-// The value as the message shows it: a control byte could act on the terminal, so it is a '?'.
-std::string shown(std::string_view value) {
-  std::string out(value);
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return out;
+bool takeSpeed(std::string_view value, Settings& into) {
+  std::optional<double> speed = decimal(value);
+  if (!speed || *speed > kMaxSpeed) return false;
+  into.speed = *speed;
+  return true;
 }
 
-std::string refusalOf(const char* name, std::string_view value, const char* allowed) {
-  return std::string(name) + "=" + shown(value) + " is invalid: " + allowed;
+bool takeSeed(std::string_view value, Settings& into) {
+  into.seed = whole(value);
+  return into.seed.has_value();
 }
+
+bool takeSound(std::string_view value, Settings& into) {
+  constexpr std::string_view kWav = "wav:";
+  bool wav = value.starts_with(kWav) && value.size() > kWav.size();
+  if (value != "off" && !wav) return false;
+  into.sound = value;
+  return true;
+}
+
+// Each help line fits beside its name in --help's 79 columns.
+constexpr Setting kTable[] = {
+    {"GALLOWS_SPEED", "speed", "a decimal number from 0 to 100",
+     "multiplies every wait: 0 for none, 0.5 for twice as fast", takeSpeed},
+    {"GALLOWS_SEED", "seed", "a whole decimal number from 0 to 4294967295",
+     "a fixed seed for the random draws, to repeat a run", takeSeed},
+    {"GALLOWS_SOUND", "sound", "off, wav:FILE, or unset for the audio device",
+     "off for silence, wav:FILE to write the sounds to a WAV file", takeSound},
+    {"NO_COLOR", "", "", "any value: the monochrome display", nullptr},
+    {"COLORTERM", "", "", "truecolor or 24bit: the exact colours of the VGA palette", nullptr},
+    {"TERM", "", "", "the colour depth otherwise: 256 in its name gives 256 colours", nullptr},
+    {"LC_ALL, LC_CTYPE, LANG", "", "",
+     "the first one set: outside UTF-8, the lines in ASCII stand-ins", nullptr},
+};
 
 }  // namespace
 
-std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup) {
-  auto variable = [&](const char* name) -> std::optional<std::string_view> {
-    const char* value = lookup(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return value;
-  };
-  Settings s;
-  if (auto v = variable("GALLOWS_SPEED")) {
-    std::optional<double> speed = decimal(*v);
-    if (!speed || *speed > kMaxSpeed) {
-      refusal = refusalOf("GALLOWS_SPEED", *v, "a decimal number from 0 to 100");
+const std::span<const Setting> kSettings = kTable;
+
+std::optional<std::string> fromEnvironment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup,
+                                     std::string_view Setting::*key) {
+  Settings settings;
+  for (const Setting& setting : kSettings) {
+    if (setting.take == nullptr || (setting.*key).empty()) continue;
+    std::optional<std::string> value = lookup(setting.*key);
+    if (!value || value->empty()) continue;
+    if (!setting.take(*value, settings)) {
+      refusal = std::string(setting.*key) + "=" + printable(*value) +
+                " is invalid: " + std::string(setting.allowed);
       return std::nullopt;
     }
-    s.speed = *speed;
   }
-  if (auto v = variable("GALLOWS_SEED")) {
-    std::optional<std::uint32_t> seed = whole(*v);
-    if (!seed) {
-      refusal = refusalOf("GALLOWS_SEED", *v, "a whole decimal number from 0 to 4294967295");
-      return std::nullopt;
-    }
-    s.seed = *seed;
-  }
-  if (auto v = variable("GALLOWS_SOUND")) {
-    constexpr std::string_view kWav = "wav:";
-    bool wav = v->starts_with(kWav) && v->size() > kWav.size();
-    if (*v != "off" && !wav) {
-      refusal = refusalOf("GALLOWS_SOUND", *v, "off, wav:FILE, or unset for the audio device");
-      return std::nullopt;
-    }
-    s.sound = *v;
-  }
-  return s;
+  return settings;
 }
 
 void installAsSet(Device& device, Speaker& speaker, int argc, char** argv,

@@ -5,21 +5,15 @@
 #include <string>
 
 #include "platform/cp437.hpp"
-#include "platform/palette.hpp"
 
 namespace tools {
 
 namespace {
 
-using platform::Attr;
 using platform::Frame;
 
-constexpr int kCellWidth = 10;
-constexpr int kCellHeight = 20;
 constexpr int kBaseline = 15;       // from the top of a cell
 constexpr double kFontSize = 16.6;  // a monospace advance of 0.6 em fills the cell width
-constexpr int kTerminalFgColour = 7;
-constexpr int kTerminalBgColour = 0;
 
 std::string hex(platform::Rgb c) {
   char text[8];
@@ -27,39 +21,11 @@ std::string hex(platform::Rgb c) {
   return text;
 }
 
-// Blink bit aside: the colour the cell's character is drawn in.
-std::string foreground(Attr a) {
-  return hex(platform::kVgaPalette[platform::terminalFg(a) ? kTerminalFgColour
-                                                           : platform::foregroundOf(a)]);
+std::string foreground(platform::Attr a) {
+  return hex(foregroundRgb(a));
 }
-
-std::string background(Attr a) {
-  return hex(platform::kVgaPalette[platform::terminalBg(a) ? kTerminalBgColour
-                                                           : platform::backgroundOf(a)]);
-}
-
-// The block characters, drawn as the part of their cell they fill (in cells) at their density.
-struct Block {
-  std::uint8_t glyph;
-  double x, y, width, height, opacity;
-};
-
-constexpr Block kBlocks[] = {
-    {0xDB, 0, 0, 1, 1, 1},      // full block
-    {0xDC, 0, 0.5, 1, 0.5, 1},  // lower half
-    {0xDF, 0, 0, 1, 0.5, 1},    // upper half
-    {0xDD, 0, 0, 0.5, 1, 1},    // left half
-    {0xDE, 0.5, 0, 0.5, 1, 1},  // right half
-    {0xB0, 0, 0, 1, 1, 0.25},   // light shade
-    {0xB1, 0, 0, 1, 1, 0.5},    // medium shade
-    {0xB2, 0, 0, 1, 1, 0.75},   // dark shade
-};
-
-const Block* blockOf(std::uint8_t glyph) {
-  for (const Block& block : kBlocks) {
-    if (block.glyph == glyph) return &block;
-  }
-  return nullptr;
+std::string background(platform::Attr a) {
+  return hex(backgroundRgb(a));
 }
 
 bool blank(std::uint8_t glyph) {
@@ -100,14 +66,14 @@ void appendRect(std::string& out, double x, double y, double width, double heigh
   out += "/>\n";
 }
 
-// Runs of one background colour; the picture's own black is left out.
-void appendBackgrounds(std::string& out, const Frame& frame, int row) {
-  const std::string page = hex(platform::kVgaPalette[kTerminalBgColour]);
-  int column = 1;
-  while (column <= platform::kColumns) {
+// Runs of one background colour within the columns; the picture's own black is left out.
+void appendBackgrounds(std::string& out, const Frame& frame, int row, int first, int last) {
+  const std::string page = hex(pageRgb());
+  int column = first;
+  while (column <= last) {
     const std::string fill = background(frame.at(column, row).attr);
     int end = column + 1;
-    while (end <= platform::kColumns && background(frame.at(end, row).attr) == fill) ++end;
+    while (end <= last && background(frame.at(end, row).attr) == fill) ++end;
     if (fill != page) {
       appendRect(out, (column - 1) * kCellWidth, (row - 1) * kCellHeight,
                  (end - column) * kCellWidth, kCellHeight, fill);
@@ -116,17 +82,16 @@ void appendBackgrounds(std::string& out, const Frame& frame, int row) {
   }
 }
 
-// Runs of one block character in one colour.
-void appendBlocks(std::string& out, const Frame& frame, int row) {
-  int column = 1;
-  while (column <= platform::kColumns) {
+// Runs of one block character in one colour within the columns.
+void appendBlocks(std::string& out, const Frame& frame, int row, int first, int last) {
+  int column = first;
+  while (column <= last) {
     const platform::Cell& cell = frame.at(column, row);
     const Block* block = blockOf(cell.glyph);
     int end = column + 1;
     if (block) {
       // Half blocks side by side are drawn one by one: each fills half of its own cell.
-      while (block->width == 1 && end <= platform::kColumns &&
-             frame.at(end, row).glyph == cell.glyph &&
+      while (block->width == 1 && end <= last && frame.at(end, row).glyph == cell.glyph &&
              foreground(frame.at(end, row).attr) == foreground(cell.attr)) {
         ++end;
       }
@@ -162,6 +127,18 @@ void appendText(std::string& out, const Frame& frame, int row) {
   }
 }
 
+// The page and the shapes of the cells in the view.
+void appendShapes(std::string& out, const Frame& frame, View view) {
+  appendRect(out, view.x, view.y, view.width, view.height, hex(pageRgb()));
+  const CellRange cells = cellsIn(view);
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    appendBackgrounds(out, frame, row, cells.firstColumn, cells.lastColumn);
+  }
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    appendBlocks(out, frame, row, cells.firstColumn, cells.lastColumn);
+  }
+}
+
 }  // namespace
 
 std::string svgOfFrame(const Frame& frame) {
@@ -174,10 +151,20 @@ std::string svgOfFrame(const Frame& frame) {
                 "font-size=\"%g\">\n",
                 width, height, width, height, kFontSize);
   std::string out = head;
-  appendRect(out, 0, 0, width, height, hex(platform::kVgaPalette[kTerminalBgColour]));
-  for (int row = 1; row <= platform::kRows; ++row) appendBackgrounds(out, frame, row);
-  for (int row = 1; row <= platform::kRows; ++row) appendBlocks(out, frame, row);
+  appendShapes(out, frame, {0, 0, width, height});
   for (int row = 1; row <= platform::kRows; ++row) appendText(out, frame, row);
+  out += "</svg>\n";
+  return out;
+}
+
+std::string svgIconOfFrame(const Frame& frame, View view, int size) {
+  char head[200];
+  std::snprintf(head, sizeof head,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+                "viewBox=\"%d %d %d %d\">\n",
+                size, size, view.x, view.y, view.width, view.height);
+  std::string out = head;
+  appendShapes(out, frame, view);
   out += "</svg>\n";
   return out;
 }

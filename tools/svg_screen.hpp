@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/frame.hpp"
+#include "tools/cell_shapes.hpp"
 
 namespace tools {
 
@@ -10,5 +11,9 @@ namespace tools {
 // on black. Block characters are drawn as shapes so that the gallows stand solid; the cursor is
 // not drawn.
 std::string svgOfFrame(const platform::Frame& frame);
+
+// An icon of a part of a screen, size x size: the backgrounds and blocks of the cells in the
+// view, drawn as in the whole picture; letters are left out, as an icon has no room for them.
+std::string svgIconOfFrame(const platform::Frame& frame, View view, int size);
 
 }  // namespace tools

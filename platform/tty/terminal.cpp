@@ -7,7 +7,7 @@
 namespace platform::tty {
 
 std::unique_ptr<Terminal> openTerminal(std::string& refusal) {
-  Environment env = readEnvironment();
+  ansi::Environment env = ansi::readEnvironment();
   Modes modes;
   if (!isatty(0) || !isatty(1) || !readModes(0, modes)) {
     refusal = "standard input and output must be a terminal";
@@ -17,7 +17,7 @@ std::unique_ptr<Terminal> openTerminal(std::string& refusal) {
     refusal = "this terminal cannot show the screen (TERM is unset or dumb)";
     return nullptr;
   }
-  return std::make_unique<TtyTerminal>(kindOf(env), modes);
+  return std::make_unique<TtyTerminal>(ansi::kindOf(env), modes);
 }
 
 }  // namespace platform::tty

@@ -10,7 +10,8 @@
 
 namespace platform::tty {
 
-TtyTerminal::TtyTerminal(TerminalKind kind, const Modes& modes) : kind_(kind), renderer_(kind) {
+TtyTerminal::TtyTerminal(ansi::TerminalKind kind, const Modes& modes)
+    : kind_(kind), renderer_(kind) {
   out_.reserve(64 * 1024);
   measure();
   signals::install(kInput, kOutput, modes, renderer_.restoreBytes());
@@ -68,7 +69,7 @@ Millis TtyTerminal::now() {
 }
 
 int TtyTerminal::videoMode() const {
-  return kind_.depth == ColourDepth::none ? 7 : 3;
+  return kind_.depth == ansi::ColourDepth::none ? 7 : 3;
 }
 
 DateTime TtyTerminal::localTime() {

@@ -2,18 +2,18 @@
 #include <optional>
 #include <string>
 
-#include "platform/tty/key_decoder.hpp"
+#include "platform/ansi/key_decoder.hpp"
+#include "platform/ansi/renderer.hpp"
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/tty/raw_mode.hpp"
-#include "platform/tty/renderer.hpp"
 #include "platform/tty/terminal.hpp"
-#include "platform/tty/terminal_kind.hpp"
 
 namespace platform::tty {
 
 // The terminal on standard input and output, in raw mode from construction to the end.
 class TtyTerminal final : public Terminal {
  public:
-  TtyTerminal(TerminalKind kind, const Modes& modes);
+  TtyTerminal(ansi::TerminalKind kind, const Modes& modes);
   ~TtyTerminal() override;
 
   void present(const Frame& frame) override;
@@ -41,9 +41,9 @@ class TtyTerminal final : public Terminal {
   void attend(KeyQueue& keys);
   void waitForInput(std::optional<Millis> until);
 
-  TerminalKind kind_;
-  Renderer renderer_;
-  KeyDecoder decoder_;
+  ansi::TerminalKind kind_;
+  ansi::Renderer renderer_;
+  ansi::KeyDecoder decoder_;
   std::string out_;
   std::optional<Frame> last_;
   int columns_ = 0, rows_ = 0;  // 0 when the terminal does not tell

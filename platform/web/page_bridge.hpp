@@ -22,6 +22,9 @@ void gallows_unlock_files();
 double gallows_audio_clock();
 // Called by the speaker: one note action (see NoteAction); levels as fractions of full scale.
 void gallows_note(int kind, double at, int hz, double until, double from, double to);
+// Called by the settings: the value of key in the page's address, its first capacity - 1 bytes
+// and a NUL into buffer; returns the value's whole length in bytes, or -1 when it is not there.
+int gallows_address_value(const char* key, char* buffer, std::size_t capacity);
 // Called at the end of the program, with its exit code.
 void gallows_ended(int exitCode);
 }

@@ -21,5 +21,11 @@ mergeInto(LibraryManager.library, {
   gallows_audio_clock: function() { return Module.gallows.audioClock(); },
   gallows_note: function(
       kind, at, hz, until, from, to) { Module.gallows.note(kind, at, hz, until, from, to); },
+  gallows_address_value: function(key, buffer, capacity) {
+    var value = Module.gallows.addressValue(UTF8ToString(key));
+    if (value === null) return -1;
+    stringToUTF8(value, buffer, capacity);
+    return lengthBytesUTF8(value);
+  },
   gallows_ended: function(exitCode) { Module.gallows.ended(exitCode); },
 });

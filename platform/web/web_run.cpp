@@ -8,6 +8,7 @@
 #include "platform/pc.hpp"
 #include "platform/run.hpp"
 #include "platform/settings.hpp"
+#include "platform/web/page_address.hpp"
 #include "platform/web/page_bridge.hpp"
 #include "platform/web/web_speaker.hpp"
 #include "platform/web/web_terminal.hpp"
@@ -15,12 +16,12 @@
 namespace platform {
 
 // The program entry in a web page: the page's terminal and speaker; the settings come from the
-// page's address, which the page puts into the environment.
+// page's address, by their address keys.
 int runProgram(int argc, char** argv, void (*programMain)()) {
   // The browser's file system starts with a mask that leaves new files unreadable to everyone.
   umask(022);
   std::string refusal;
-  std::optional<Settings> read = readSettings(refusal);
+  std::optional<Settings> read = readSettings(refusal, web::fromAddress, &Setting::addressKey);
   if (!read) {
     std::fprintf(stderr, "%s\n", refusal.c_str());
     gallows_ended(2);

@@ -6,7 +6,7 @@
 #include <array>
 #include <ctime>
 
-#include "platform/tty/blink.hpp"
+#include "platform/ansi/blink.hpp"
 #include "platform/web/page_bridge.hpp"
 
 namespace platform::web {
@@ -14,7 +14,7 @@ namespace platform::web {
 namespace {
 
 // The page's emulator understands 24-bit colour and UTF-8, and shapes its cursor as xterm does.
-constexpr tty::TerminalKind kPageTerminal{tty::ColourDepth::direct, true, false};
+constexpr ansi::TerminalKind kPageTerminal{ansi::ColourDepth::direct, true, false};
 constexpr std::size_t kChunk = 512;
 
 }  // namespace
@@ -25,8 +25,8 @@ WebTerminal::WebTerminal() : renderer_(kPageTerminal) {
 
 void WebTerminal::paint() {
   if (!last_) return;
-  blinkShown_ = tty::blinkShownAt(now());
-  renderer_.draw(blinkShown_ ? *last_ : tty::blinkHidden(*last_), out_);
+  blinkShown_ = ansi::blinkShownAt(now());
+  renderer_.draw(blinkShown_ ? *last_ : ansi::blinkHidden(*last_), out_);
   if (!out_.empty()) gallows_write(out_.data(), out_.size());
   out_.clear();
 }
@@ -53,14 +53,14 @@ void WebTerminal::attend(KeyQueue& keys) {
   for (std::size_t n; (n = gallows_take_input(chunk.data(), chunk.size())) > 0;) {
     decoder_.feed(std::span(chunk.data(), n), now(), keys);
   }
-  if (last_ && tty::hasBlink(*last_) && tty::blinkShownAt(now()) != blinkShown_) paint();
+  if (last_ && ansi::hasBlink(*last_) && ansi::blinkShownAt(now()) != blinkShown_) paint();
   std::optional<Millis> due = decoder_.deadline();
   if (due && now() >= *due) decoder_.expire(now(), keys);
 }
 
 void WebTerminal::waitForInput(std::optional<Millis> until, bool forKey) {
-  if (last_ && tty::hasBlink(*last_)) {
-    Millis change = tty::nextBlinkChange(now());
+  if (last_ && ansi::hasBlink(*last_)) {
+    Millis change = ansi::nextBlinkChange(now());
     until = until ? std::min(*until, change) : change;
   }
   gallows_wait_input(until ? std::max(*until - now(), 0.0) : -1, forKey);

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/ansi/key_decoder.hpp"
+#include "platform/ansi/renderer.hpp"
 #include "platform/device.hpp"
-#include "platform/tty/key_decoder.hpp"
-#include "platform/tty/renderer.hpp"
 
 namespace platform::web {
 
@@ -31,8 +31,8 @@ class WebTerminal final : public Device {
   void attend(KeyQueue& keys);
   void waitForInput(std::optional<Millis> until, bool forKey);
 
-  tty::Renderer renderer_;
-  tty::KeyDecoder decoder_;
+  ansi::Renderer renderer_;
+  ansi::KeyDecoder decoder_;
   std::string out_;
   std::optional<Frame> last_;
   bool blinkShown_ = true;  // the half of the blink on the page

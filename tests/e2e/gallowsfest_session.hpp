@@ -9,12 +9,10 @@
 // its menu, and the screens that make a roster and a word list.
 namespace e2e {
 
-// The usual terminal, in a directory with no files at all: gallowsfest needs none, and takes no
-// arguments.
+// The usual terminal, in a directory with no files at all: gallowsfest needs none.
 inline Launch partyLaunch(std::map<std::string, std::string> changes = {}) {
   Launch launch = usual(std::move(changes));
   launch.files.emplace();
-  launch.args = {"IGNORED.LST"};
   return launch;
 }
 

@@ -162,6 +162,8 @@ TEST(NooseletGame, RefusesToStartWithoutItsWordList) {
   const Case cases[] = {
       {"the default list, nowhere to be found", {}, true, "NOOSELET.LST"},
       {"a list named in lower case, the default one at hand", {"mylist.txt"}, false, "MYLIST.TXT"},
+      {"a list named -x, after the end of the options", {"--", "-x"}, false, "-X"},
+      {"a list named -", {"-"}, false, "-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,10 +1,10 @@
-#include "platform/tty/blink.hpp"
+#include "platform/ansi/blink.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace platform::tty {
+namespace platform::ansi {
 namespace {
 
 TEST(Blink, HalvesOfTheVgaCycleOnTheClock) {
@@ -32,4 +32,4 @@ TEST(Blink, HiddenHalfKeepsOnlyTheBackgroundOfBlinkingCells) {
 }
 
 }  // namespace
-}  // namespace platform::tty
+}  // namespace platform::ansi

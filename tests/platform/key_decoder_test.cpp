@@ -1,4 +1,4 @@
-#include "platform/tty/key_decoder.hpp"
+#include "platform/ansi/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::tty {
+namespace platform::ansi {
 namespace {
 
 // Bytes read at a time; no bytes means the clock reached `at` with nothing read (expire).
@@ -245,4 +245,4 @@ TEST(KeyDecoder, SurvivesAMegabyteOfRandomBytes) {
 }
 
 }  // namespace
-}  // namespace platform::tty
+}  // namespace platform::ansi

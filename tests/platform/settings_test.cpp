@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -14,13 +15,18 @@ struct Case {
   bool allowed;
 };
 
+// A lookup in a map of keys and values; a key not in it is unset.
+Lookup lookupIn(std::map<std::string, std::string, std::less<>> values) {
+  return [values = std::move(values)](std::string_view key) -> std::optional<std::string> {
+    auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
 // One variable set at a time; every other one unset.
 std::optional<Settings> readWith(const Case& c, std::string& refusal) {
-  std::map<std::string, std::string> env{{c.variable, c.value}};
-  return readSettings(refusal, [&](const char* name) -> const char* {
-    auto found = env.find(name);
-    return found == env.end() ? nullptr : found->second.c_str();
-  });
+  return readSettings(refusal, lookupIn({{c.variable, c.value}}));
 }
 
 const Case kCases[] = {
@@ -61,19 +67,16 @@ TEST(Settings, AllowsWhatIsValidAndNamesWhatIsNot) {
 }
 
 TEST(Settings, TakesTheValues) {
-  std::map<std::string, std::string> env{
-      {"GALLOWS_SPEED", "0.25"}, {"GALLOWS_SEED", "4294967295"}, {"GALLOWS_SOUND", "wav:a.wav"}};
   std::string refusal;
-  std::optional<Settings> s = readSettings(refusal, [&](const char* name) -> const char* {
-    auto found = env.find(name);
-    return found == env.end() ? nullptr : found->second.c_str();
-  });
+  std::optional<Settings> s = readSettings(refusal, lookupIn({{"GALLOWS_SPEED", "0.25"},
+                                                              {"GALLOWS_SEED", "4294967295"},
+                                                              {"GALLOWS_SOUND", "wav:a.wav"}}));
   ASSERT_TRUE(s.has_value());
   EXPECT_EQ(s->speed, 0.25);
   EXPECT_EQ(s->seed, 4294967295u);
   EXPECT_EQ(s->sound, "wav:a.wav");
 
-  std::optional<Settings> unset = readSettings(refusal, [](const char*) { return nullptr; });
+  std::optional<Settings> unset = readSettings(refusal, lookupIn({}));
   ASSERT_TRUE(unset.has_value());
   EXPECT_EQ(unset->speed, 1.0);
   EXPECT_EQ(unset->seed, std::nullopt);
@@ -85,6 +88,31 @@ TEST(Settings, AControlByteInTheValueIsNotShown) {
   readWith({"GALLOWS_SOUND", "\x1b[31mred", false}, refusal);
   EXPECT_EQ(refusal.find('\x1b'), std::string::npos);
   EXPECT_EQ(refusal.find("GALLOWS_SOUND=?[31mred is invalid"), 0u) << refusal;
+}
+
+// A web page's address names the same settings by their keys, checked as the environment's are;
+// a variable's name means nothing there, and what the page has no key for is not asked.
+TEST(Settings, AnAddressGivesThemByTheirKeys) {
+  std::vector<std::string> asked;
+  std::map<std::string, std::string, std::less<>> address{
+      {"speed", "0"}, {"seed", "7"}, {"sound", "off"}, {"GALLOWS_SPEED", "fast"}};
+  std::string refusal;
+  std::optional<Settings> s = readSettings(
+      refusal,
+      [&](std::string_view key) {
+        asked.emplace_back(key);
+        return lookupIn(address)(key);
+      },
+      &Setting::addressKey);
+  ASSERT_TRUE(s.has_value()) << refusal;
+  EXPECT_EQ(s->speed, 0.0);
+  EXPECT_EQ(s->seed, 7u);
+  EXPECT_EQ(s->sound, "off");
+  EXPECT_EQ(asked, (std::vector<std::string>{"speed", "seed", "sound"}));
+
+  address["speed"] = "fast";
+  EXPECT_FALSE(readSettings(refusal, lookupIn(address), &Setting::addressKey).has_value());
+  EXPECT_EQ(refusal, "speed=fast is invalid: a decimal number from 0 to 100");
 }
 
 }  // namespace

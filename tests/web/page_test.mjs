@@ -43,7 +43,7 @@ test(
                                        again: element.querySelector('.again').href,
                                      }));
       assert.ok(note.shown);
-      assert.match(note.reason, /^GALLOWS_SPEED=abc\b/);
+      assert.match(note.reason, /\bspeed=abc is invalid: /);
       assert.equal(note.again, `${server.origin}/nooselet.html`);
       await Promise.all([page.waitForNavigation(), page.click('#ended .again')]);
       assert.equal(page.url(), `${server.origin}/nooselet.html`);

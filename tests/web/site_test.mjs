@@ -98,6 +98,21 @@ test(
       await page.close();
     });
 
+// The address's settings are those of the environment, by their keys, and checked alike.
+test('nooselet: a setting the address gives that is not allowed ends the game', async () => {
+  const page = await browser.newPage();
+  const messages = [];
+  page.on('console', (message) => messages.push(message.text()));
+  await page.goto(`${origin}/nooselet.html?seed=7&speed=fast`);
+  await page.waitForFunction(() => window.gallowsExitCode !== undefined, {timeout: 10000});
+  assert.equal(await page.evaluate(() => window.gallowsExitCode), 2);
+  assert.ok(
+      messages.some(
+          (text) => text.includes('speed=fast is invalid: a decimal number from 0 to 100')),
+      messages.join('\n'));
+  await page.close();
+});
+
 test(
     'gallowsfest: the menu in its colours, then the roster screens to the confirmation',
     {skip: !gallowsfestBuilt && 'gallowsfest is not built'}, async () => {

@@ -248,20 +248,17 @@ function placeWordList() {
         if (entry.toUpperCase() === name) FS.unlink(programDirectory + entry);
       }
       FS.writeFile(programDirectory + kept.name, kept.bytes);
-      Module.arguments.push(kept.name);
+      Module.arguments.push('--', kept.name);
     }
     done();
   }, done);
 }
 
-// The address may set what the environment sets in a terminal: ?speed=0&seed=7&sound=off; the
-// index page's sound switch stands for sound=off when the address does not say.
-function applySettings() {
-  const settings = {speed: 'GALLOWS_SPEED', seed: 'GALLOWS_SEED', sound: 'GALLOWS_SOUND'};
-  for (const [key, variable] of Object.entries(settings)) {
-    if (query.has(key)) ENV[variable] = query.get(key);
-  }
-  if (!query.has('sound') && site.sound.off()) ENV.GALLOWS_SOUND = 'off';
+// The program reads its settings from the address by their keys: ?speed=0&seed=7&sound=off;
+// the index page's sound switch stands for sound=off where the address does not say.
+function addressValue(key) {
+  if (query.has(key)) return query.get(key);
+  return key === 'sound' && site.sound.off() ? 'off' : null;
 }
 
 // What the program said on its way out; a refusal of the settings is shown on the page with a
@@ -283,7 +280,7 @@ function ended(exitCode) {
 window.Module = {
   thisProgram: program,
   arguments: [],
-  preRun: [placeProgram, openFiles, placeWordList, applySettings],
+  preRun: [placeProgram, openFiles, placeWordList],
   printErr: (line) => {
     complaints.push(line);
     console.error(line);
@@ -294,6 +291,7 @@ window.Module = {
     waitInput,
     lockFiles,
     unlockFiles,
+    addressValue,
     audioClock: () => (audio && audio.state === 'running' ? audio.currentTime : -1),
     note,
     ended,

@@ -1,11 +1,11 @@
-#include "platform/tty/terminal_kind.hpp"
+#include "platform/ansi/terminal_kind.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -64,4 +64,4 @@ TerminalKind kindOf(const Environment& env) {
   return kind;
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,6 +1,6 @@
-#include "platform/tty/colour.hpp"
+#include "platform/ansi/colour.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string sgrOf(Attr attr, ColourDepth depth) {
   return std::string("\x1b[") + (blinks(attr) ? "5;" : "25;") + fg + ';' + bg + 'm';
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/tty/colour.hpp"
-#include "platform/tty/glyphs.hpp"
-#include "platform/tty/terminal_kind.hpp"
+#include "platform/ansi/colour.hpp"
+#include "platform/ansi/glyphs.hpp"
+#include "platform/ansi/terminal_kind.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 namespace {
 
 TEST(TerminalKind, FollowsTheEnvironment) {
@@ -104,4 +104,4 @@ TEST(Glyphs, UnicodeInAUtf8LocaleAsciiStandInsOutside) {
 }
 
 }  // namespace
-}  // namespace platform::tty
+}  // namespace platform::ansi

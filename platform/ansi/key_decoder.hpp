@@ -8,7 +8,7 @@
 #include "platform/device.hpp"
 #include "platform/key_queue.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 // Turns the bytes a terminal sends into DOS key codes: printable ASCII as is, UTF-8 to CP437,
 // Enter 13, Backspace 8, a lone Escape 27, cursor and function keys as 0 and their scan code, and
@@ -44,4 +44,4 @@ class KeyDecoder {
   int utf8Length_ = 0;
 };
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

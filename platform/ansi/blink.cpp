@@ -1,9 +1,9 @@
-#include "platform/tty/blink.hpp"
+#include "platform/ansi/blink.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::tty {
+namespace platform::ansi {
 
 bool blinkShownAt(Millis at) {
   return static_cast<long long>(std::floor(at / kBlinkHalfMs)) % 2 == 0;
@@ -25,4 +25,4 @@ Frame blinkHidden(const Frame& frame) {
   return hidden;
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,10 +1,10 @@
-#include "platform/tty/renderer.hpp"
+#include "platform/ansi/renderer.hpp"
 
 #include <string_view>
 
-#include "platform/tty/colour.hpp"
+#include "platform/ansi/colour.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::string Renderer::restoreBytes() const {
   return out;
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/attr.hpp"
 #include "platform/palette.hpp"
-#include "platform/tty/terminal_kind.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 // The xterm colour (16-255: the 6 x 6 x 6 cube and the grey ramp) nearest to a colour. The first
 // 16 are left out because every terminal theme repaints them.
@@ -15,4 +15,4 @@ int nearestXterm256(Rgb colour);
 // the background, each the terminal's own (39, 49) or a colour as deep as the terminal shows.
 std::string sgrOf(Attr attr, ColourDepth depth);
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/ansi/glyphs.hpp"
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/frame.hpp"
-#include "platform/tty/glyphs.hpp"
-#include "platform/tty/terminal_kind.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 // Turns frames into the bytes that show them, keeping what the terminal shows so that only
 // changed cells are written. Pure: the caller writes the bytes.
@@ -47,4 +47,4 @@ class Renderer {
   std::optional<CursorLook> cursorLook_;
 };
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,10 +1,10 @@
-#include "platform/tty/renderer.hpp"
+#include "platform/ansi/renderer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace platform::tty {
+namespace platform::ansi {
 namespace {
 
 constexpr TerminalKind kAnsi{ColourDepth::ansi16, true, false};
@@ -186,4 +186,4 @@ TEST(Renderer, EndLeavesTheScreenAndGivesTheTerminalBack) {
 }
 
 }  // namespace
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace platform::tty {
+namespace platform::ansi {
 
 enum class ColourDepth { none, ansi16, xterm256, direct };
 
@@ -21,4 +21,4 @@ struct Environment {
 Environment readEnvironment();
 TerminalKind kindOf(const Environment& env);
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

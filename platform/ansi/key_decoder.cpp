@@ -1,4 +1,4 @@
-#include "platform/tty/key_decoder.hpp"
+#include "platform/ansi/key_decoder.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "platform/cp437.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -346,4 +346,4 @@ void KeyDecoder::takePlain(std::uint8_t byte, Millis at, KeyQueue& keys) {
   }
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

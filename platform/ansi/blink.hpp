@@ -2,7 +2,7 @@
 #include "platform/device.hpp"
 #include "platform/frame.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 // The blink of the VGA text mode, for a terminal that does not blink by itself: 16 frames of
 // the 70 Hz display shown, 16 hidden.
@@ -17,4 +17,4 @@ bool hasBlink(const Frame& frame);
 // The frame in the hidden half of the blink: blinking cells keep their background only.
 Frame blinkHidden(const Frame& frame);
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

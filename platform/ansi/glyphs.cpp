@@ -1,10 +1,10 @@
-#include "platform/tty/glyphs.hpp"
+#include "platform/ansi/glyphs.hpp"
 
 #include <string_view>
 
 #include "platform/cp437.hpp"
 
-namespace platform::tty {
+namespace platform::ansi {
 
 namespace {
 
@@ -57,4 +57,4 @@ GlyphTable glyphTable(bool utf8) {
   return table;
 }
 
-}  // namespace platform::tty
+}  // namespace platform::ansi

@@ -1,0 +1,13 @@
+#include "platform/printable.hpp"
+
+namespace platform {
+
+std::string printable(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return out;
+}
+
+}  // namespace platform

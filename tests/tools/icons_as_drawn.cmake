@@ -1,0 +1,20 @@
+# The committed icons are the ones the picture tool draws from the game today: it draws into a
+# scratch folder, and every file must match the committed one byte for byte.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/docs ${OUT}/icons)
+execute_process(COMMAND ${PICTURES} ${OUT}/docs ${OUT}/icons RESULT_VARIABLE drawn)
+if(NOT drawn EQUAL 0)
+  message(FATAL_ERROR "the picture tool failed")
+endif()
+file(GLOB fresh RELATIVE ${OUT}/icons ${OUT}/icons/*)
+file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*)
+if(NOT fresh STREQUAL committed)
+  message(FATAL_ERROR "drawn: ${fresh}\ncommitted: ${committed}")
+endif()
+foreach(name ${fresh})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/icons/${name}
+                          ${COMMITTED}/${name} RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "${name} is not what the picture tool draws: run build/tools/pictures")
+  endif()
+endforeach()
