@@ -8,9 +8,11 @@
 #include <ctime>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/state.hpp"
+#include "party/edition.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "play/board.hpp"
@@ -96,6 +98,6 @@ void measure(const char* name, const play::PlayStyle& style, const kit::KitStyle
 
 int main() {
   std::printf("drawHanging on the headless PC, %d runs per line\n", kRuns);
-  measure("party", play::partyStyle, kit::partyKit);
-  measure("kids", play::kidsStyle, kit::kidsKit);
+  measure("party", party::kEdition.play, party::kEdition.kit);
+  measure("kids", kids::kEdition.play, kids::kEdition.kit);
 }

@@ -5,6 +5,7 @@
 
 #include "fuzz/check.hpp"
 #include "fuzz/scratch_directory.hpp"
+#include "kids/edition.hpp"
 #include "kids/word_list.hpp"
 #include "kit/state.hpp"
 #include "platform/cp437.hpp"
@@ -145,7 +146,7 @@ void checkLoader(const RawLines& model) {
 
   kids::wordList = kids::WordList{};
   kit::state = kit::KitState{};
-  kit::state.style = &kit::kidsKit;
+  kit::state.style = &kids::kEdition.kit;
   platform::headless::HeadlessPc machine;
   bool wentOn = false;
   int code = machine.run([&] {

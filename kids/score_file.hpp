@@ -11,7 +11,7 @@ namespace kids {
 // at once both keep their places.
 class ScoreFile {
  public:
-  ScoreFile() : file_(kEdition.scoreFile) {}
+  ScoreFile() : file_(kScoreFile) {}
 
   // Fills the table from the file: missing lines read as empty, numbers that are not sensible as
   // 0, texts cut to their widths. Missing when there is no file; unreadable when there is one

@@ -88,7 +88,7 @@ bool isWord(std::string_view line) {
 }  // namespace
 
 void loadWordList() {
-  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kEdition.wordListFile);
+  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kWordListFile);
   kit::upcaseText(name);
   wordList.fileName = shownName(platform::cp437FromFileText(name));
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
 #include "kids/word_list.hpp"
@@ -57,7 +56,7 @@ void runWordSequence() {
     ++records.tally.wordsTried;
     writeHeader();
     play::WordResult result =
-        play::playWord(wordList.words[wordList.currentWord], records.playerName, kEdition.play);
+        play::playWord(wordList.words[wordList.currentWord], records.playerName);
     if (result.outcome == play::WordOutcome::abandoned) {
       wordList.usedMark[wordList.currentWord] = 0;
       --records.tally.wordsTried;

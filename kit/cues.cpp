@@ -46,5 +46,8 @@ void slideCue() {
 void tickCue() {
   playCue({kTick, false, 9});
 }
+void stepTick() {
+  if (style().ticks) tickCue();
+}
 
 }  // namespace kit

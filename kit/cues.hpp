@@ -10,5 +10,6 @@ void clickCue();
 void buzzCue();  // the program's own refusal
 void slideCue();
 void tickCue();
+void stepTick();  // tickCue at a step of the signature or the title box, where the style ticks
 
 }  // namespace kit

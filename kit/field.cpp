@@ -10,18 +10,6 @@
 
 namespace kit {
 
-const Field nameField{.column = 27,
-                      .row = 9,
-                      .width = 24,
-                      .blanks = 24,
-                      .showsPrompts = true,
-                      .clicksOnOpening = true,
-                      .flushesOnOpening = true,
-                      .hidesCursorAtEnd = true,
-                      .echoCue = FieldCue::click,
-                      .refusedKey = '0',
-                      .letters = {}};
-
 namespace {
 
 // One run of a field: the text so far and the input position, 1 to width + 1, where the next
@@ -47,7 +35,7 @@ void drawClosingBracket(const Field& field) {
 }
 
 void open(const Field& field) {
-  if (field.showsPrompts) showFieldPrompts();
+  showPrompts(field.prompts);
   setColour(colour::yellow);
   platform::gotoXY(field.column, field.row);
   if (field.clicksOnOpening) clickCue();

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/prompts.hpp"
+
 // The bracketed input field: one engine, whose fields differ only in the data below.
 namespace kit {
 
@@ -18,9 +20,9 @@ enum class FieldCue { click, tick };
 struct Field {
   int column;  // the opening bracket; the text starts right after it
   int row;
-  int width;          // characters kept; the closing bracket stands at column + width + 1
-  int blanks;         // written after the opening bracket; the closing bracket is drawn apart
-  bool showsPrompts;  // showFieldPrompts when it opens
+  int width;        // characters kept; the closing bracket stands at column + width + 1
+  int blanks;       // written after the opening bracket; the closing bracket is drawn apart
+  Prompts prompts;  // shown as it opens, before the brackets
   bool clicksOnOpening;
   bool flushesOnOpening;
   bool hidesCursorAtEnd;
@@ -29,9 +31,6 @@ struct Field {
   std::string_view letters;  // empty: every key is taken as typed; else a-z are upper-cased and
                              // only these are taken
 };
-
-// The name field of gallowsfest: 24 characters on row 9, with its prompt lines.
-extern const Field nameField;
 
 // Runs the field until Enter or Escape, editing text in place (emptied as the field opens, and
 // again by Escape); the colour is white afterwards.

@@ -32,9 +32,6 @@ struct HelpPages {
   std::span<const HelpPage> pages;
 };
 
-extern const HelpPages partyHelp;
-extern const HelpPages kidsHelp;
-
 // The maker's page and the two instruction pages of the program; lastKey holds the key that
 // ended the last page shown.
 void showHelpPages();

@@ -1,9 +1,18 @@
 #pragma once
+#include <span>
+#include <string_view>
 
-// The two prompt lines under the party edition's input fields.
+// Prompt lines at fixed places, each written with printMarkup and no line end.
 namespace kit {
 
-void showFieldPrompts();  // rows 12 and 14
-void showWordPrompts();   // rows 14 and 16
+struct PromptLine {
+  int column;
+  int row;
+  std::string_view text;
+};
+
+using Prompts = std::span<const PromptLine>;
+
+void showPrompts(Prompts prompts);
 
 }  // namespace kit

@@ -3,7 +3,6 @@
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
-#include "kit/state.hpp"
 #include "kit/typewriter.hpp"
 #include "platform/pc.hpp"
 
@@ -11,30 +10,26 @@ namespace kit {
 
 namespace {
 constexpr std::uint8_t kHeart = 3;
-
-void tickIfKids() {
-  if (style().ticks) tickCue();
-}
 }  // namespace
 
 void showSignature(int row) {
   setColour(colour::lightRed);
   platform::gotoXY(24, row);
   platform::writeChar(kHeart);
-  tickIfKids();
+  stepTick();
   setColour(colour::white);
   typewrite(kMakerName);
   setColour(colour::lightRed);
   platform::writeChar(kHeart);
   platform::endLine();
-  tickIfKids();
+  stepTick();
   setColour(colour::white);
   platform::gotoXY(30, row + 1);
   for (int i = 0; i < 4; ++i) {
     platform::delay(500);
     platform::writeText(kTaglineWords[i]);
     if (i < 3) platform::writeChar(' ');
-    tickIfKids();
+    stepTick();
   }
 }
 

@@ -41,7 +41,8 @@ struct TitleBoxStyle {
   int dateRow;
 };
 
-// Everything the two programs do differently in the kit, chosen once at start-up.
+// Everything the two programs do differently in the kit; each program has its own, handed to the
+// kit once at start-up.
 struct KitStyle {
   std::string_view name;  // the product title the farewell types
   int farewellColumn;     // where it types it on row 6
@@ -52,8 +53,5 @@ struct KitStyle {
   TitleBoxStyle titleBox;
   const HelpPages* helpPages;
 };
-
-extern const KitStyle partyKit;
-extern const KitStyle kidsKit;
 
 }  // namespace kit

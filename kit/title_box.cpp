@@ -36,10 +36,6 @@ void titleLine(const TitleLine& line) {
   centreText(line.row, line.text);
 }
 
-void tickIfKids() {
-  if (style().ticks) tickCue();
-}
-
 }  // namespace
 
 void showTitleBox() {
@@ -55,10 +51,10 @@ void showTitleBox() {
   centreText(box.dateRow, "December 9, 1993");
   platform::delay(1000);
   centreText(19, kMakerLine);
-  tickIfKids();
+  stepTick();
   platform::delay(500);
   centreRow(20, "By");
-  tickIfKids();
+  stepTick();
   platform::delay(500);
   showSignature(21);
   platform::delay(3000);

@@ -1,4 +1,5 @@
 #include "party/giver_name.hpp"
+#include "party/edition.hpp"
 
 #include <utility>
 
@@ -14,7 +15,7 @@ kit::FieldEnd enterGiverName() {
   for (;;) {
     kit::setColour(kit::colour::lightGreen);
     kit::centreRow(6, "Enter name of person who is going to enter the mystery word");
-    kit::FieldResult name = kit::editField(kit::nameField);
+    kit::FieldResult name = kit::editField(kNameField);
     if (name.end == kit::FieldEnd::escape) return name.end;
     if (!name.text.empty()) {
       records.roster.giverName = std::move(name.text);

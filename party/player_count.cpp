@@ -1,4 +1,5 @@
 #include "party/player_count.hpp"
+#include "party/edition.hpp"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ constexpr kit::Field kCountField{.column = 38,
                                  .row = 9,
                                  .width = 2,
                                  .blanks = 2,
-                                 .showsPrompts = true,
+                                 .prompts = kFieldPrompts,
                                  .clicksOnOpening = false,
                                  .flushesOnOpening = false,
                                  .hidesCursorAtEnd = true,

@@ -1,4 +1,5 @@
 #include "party/player_names.hpp"
+#include "party/edition.hpp"
 
 #include <string>
 #include <utility>
@@ -17,7 +18,7 @@ kit::FieldResult askName(int player) {
   for (;;) {
     kit::setColour(kit::colour::lightGreen);
     kit::centreRow(6, "Please Enter Name of Player Number " + std::to_string(player));
-    kit::FieldResult name = kit::editField(kit::nameField);
+    kit::FieldResult name = kit::editField(kNameField);
     if (name.end == kit::FieldEnd::escape || !name.text.empty()) return name;
   }
 }

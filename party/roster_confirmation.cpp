@@ -1,4 +1,5 @@
 #include "party/roster_confirmation.hpp"
+#include "party/edition.hpp"
 
 #include <string>
 #include <utility>
@@ -67,7 +68,7 @@ kit::FieldEnd changePlayer(int n) {
   } else {
     kit::centreRow(6, "Re-enter Name of Player Number " + std::to_string(n));
   }
-  kit::FieldResult name = kit::editField(kit::nameField);
+  kit::FieldResult name = kit::editField(kNameField);
   if (name.end == kit::FieldEnd::escape) return name.end;
   roster.playerNames[static_cast<std::size_t>(n - 1)] = std::move(name.text);
   if (adds) ++roster.playerCount;

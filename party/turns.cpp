@@ -12,7 +12,6 @@
 #include "kit/markup.hpp"
 #include "kit/state.hpp"
 #include "party/coloured_text.hpp"
-#include "party/edition.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
 #include "play/play_word.hpp"
@@ -87,7 +86,7 @@ void playTurn(int player) {
   waitUntilReady(name);
   for (int word = 1; word <= sheet.wordCount; ++word) {
     writeHeader(name, word);
-    play::WordResult result = play::playWord(sheet.words[word - 1], name, kEdition.play);
+    play::WordResult result = play::playWord(sheet.words[word - 1], name);
     if (result.outcome == play::WordOutcome::abandoned) {
       abandonFrom(cells, word, sheet.wordCount);
       return;

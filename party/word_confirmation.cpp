@@ -10,6 +10,7 @@
 #include "kit/markup.hpp"
 #include "kit/prompts.hpp"
 #include "party/coloured_text.hpp"
+#include "party/edition.hpp"
 #include "party/list_choice.hpp"
 #include "party/records.hpp"
 #include "party/word_field.hpp"
@@ -51,7 +52,7 @@ kit::FieldEnd changeWord(int n) {
   } else {
     kit::centreRow(9, "Re-enter Word Number " + std::to_string(n));
   }
-  kit::showWordPrompts();
+  kit::showPrompts(kWordPrompts);
   kit::FieldResult word = editWordField();
   if (word.end == kit::FieldEnd::escape || word.text.empty()) return word.end;
   mystery.words[static_cast<std::size_t>(n - 1)] = std::move(word.text);

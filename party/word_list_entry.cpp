@@ -8,6 +8,7 @@
 #include "kit/display.hpp"
 #include "kit/markup.hpp"
 #include "kit/prompts.hpp"
+#include "party/edition.hpp"
 #include "party/records.hpp"
 #include "party/word_confirmation.hpp"
 #include "party/word_field.hpp"
@@ -34,7 +35,7 @@ void drawEntryScreen() {
   kit::centreRow(5, records.roster.giverName + " please enter up to \"12\" mystery words");
   platform::gotoXY(7, 12);
   kit::printMarkup("To enter less than 12 words press <ENTER> on an empty entry", 0);
-  kit::showWordPrompts();
+  kit::showPrompts(kWordPrompts);
   kit::clickCue();
 }
 

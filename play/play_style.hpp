@@ -1,8 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "play/play_word.hpp"
 #include "play/sweep.hpp"
 
 namespace play {
@@ -10,7 +10,12 @@ namespace play {
 // Thirteen remarks of 17 characters, so that each covers the one before; entry 9 is all blanks.
 using QuipTable = std::array<std::string_view, 13>;
 
-// Everything the two editions do differently in the play, chosen by the edition's word driver.
+constexpr bool wellFormed(const QuipTable& quips) {
+  return std::all_of(quips.begin(), quips.end(), [](auto q) { return q.size() == 17; }) &&
+         quips[8].find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Everything the two editions do differently in the play; each program has its own.
 struct PlayStyle {
   int longestWord;
   int alreadyUsedPauseMs;  // after the cue of "letter already used"

@@ -10,6 +10,7 @@
 #include "kit/state.hpp"
 #include "platform/pc.hpp"
 #include "play/board.hpp"
+#include "play/edition.hpp"
 #include "play/hanging.hpp"
 #include "play/letters.hpp"
 #include "play/play_style.hpp"
@@ -87,9 +88,9 @@ bool miss(WordPlay& play, char guess, std::string_view playerName, const PlaySty
   return true;
 }
 
-// No key can guess a character other than A to Z, so the party edition's hyphens, and any such
-// character of a children's word, are each processed as a hit before the first key, in the order
-// they first appear. True when that already solves the word (a party word of hyphens only).
+// No key can guess a character other than A to Z, so every such character of the word (a
+// hyphen, a blank, a digit) is processed as a hit before the first key, in the order they first
+// appear. True when that already solves the word (a word of hyphens only).
 bool showNonLetters(WordPlay& play, std::string_view playerName, const PlayStyle& style) {
   for (char ch : play.word) {
     if (isGuessLetter(static_cast<std::uint8_t>(ch)) || found(play, ch)) continue;
@@ -101,7 +102,8 @@ bool showNonLetters(WordPlay& play, std::string_view playerName, const PlayStyle
 
 }  // namespace
 
-WordResult playWord(std::string_view word, std::string_view playerName, const PlayStyle& style) {
+WordResult playWord(std::string_view word, std::string_view playerName) {
+  const PlayStyle& style = playStyle();
   WordPlay play;
   // The board has room for the edition's longest word and no more.
   play.word = word.substr(0, static_cast<std::size_t>(style.longestWord));

@@ -4,10 +4,6 @@
 // Playing one word: the board, the guess loop and its end, shared by both editions.
 namespace play {
 
-struct PlayStyle;
-extern const PlayStyle partyStyle;
-extern const PlayStyle kidsStyle;
-
 enum class WordOutcome { solved, hung, abandoned };
 
 struct WordResult {
@@ -15,10 +11,10 @@ struct WordResult {
   int missCount;  // 0-10 solved, 11 hung, the misses so far when abandoned
 };
 
-// Called by the editions' word drivers after they have cleared the screen and written row 2.
-// Positions holding anything but A to Z (a party word's hyphens, a blank or a digit in a
-// children's word) cannot be guessed, so they are shown before the first key. On return lastKey
-// is Escape after abandoned, otherwise the last guess processed.
-WordResult playWord(std::string_view word, std::string_view playerName, const PlayStyle& style);
+// Called by the editions' word drivers after they have cleared the screen and written row 2;
+// played in the chosen edition's style. Positions holding anything but A to Z (a hyphen, a blank,
+// a digit) cannot be guessed, so they are shown before the first key. On return lastKey is Escape
+// after abandoned, otherwise the last guess processed.
+WordResult playWord(std::string_view word, std::string_view playerName);
 
 }  // namespace play

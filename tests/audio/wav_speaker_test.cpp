@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kit/cues.hpp"
 #include "kit/state.hpp"
 #include "platform/audio/sinks.hpp"
@@ -152,7 +153,7 @@ TEST_F(WavSpeakerTest, RecordsTheKitsCuesAtTheirTimesAndLengths) {
     Both both(machine, *recorder);
     pc.speaker = &both;
     kit::state = kit::KitState{};
-    kit::state.style = &kit::kidsKit;
+    kit::state.style = &kids::kEdition.kit;
     kit::state.soundOn = true;
     delay(40);
     kit::clickCue();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/name_picker.hpp"
 #include "kids/records.hpp"
 #include "kit/colours.hpp"
@@ -26,7 +27,7 @@ constexpr int kTickHz = 1800;  // the first tone of a tick
 
 // The screen as the options menu leaves it: blue, with the small signature under the menu.
 void start() {
-  startKit(kit::kidsKit, true);
+  startKit(kids::kEdition, true);
   kids::records = kids::KidsRecords{};
   kids::records.playerName = "Previous";
   platform::setBackground(kit::colour::blue);

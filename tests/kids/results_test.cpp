@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
@@ -18,7 +19,7 @@ namespace {
 using platform::headless::HeadlessPc;
 
 void start() {
-  startKit(kit::kidsKit, true);
+  startKit(kids::kEdition, true);
   kids::records = kids::KidsRecords{};
   kids::records.playerName = "Sue";
   kids::wordList = kids::WordList{};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/top_ten.hpp"
@@ -44,7 +45,7 @@ class TopTenScreen : public tests::InTempDirectory {
     InTempDirectory::SetUp();
     kids::records = kids::KidsRecords{};
     kit::state = kit::KitState{};
-    kit::state.style = &kit::kidsKit;
+    kit::state.style = &kids::kEdition.kit;
     kit::state.colourOn = true;
     platform::setBackground(kit::colour::blue);
   }

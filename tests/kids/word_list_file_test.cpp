@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/word_list.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
@@ -25,7 +26,7 @@ class WordListFile : public tests::InTempDirectory {
     InTempDirectory::SetUp();
     kids::wordList = kids::WordList{};
     kit::state = kit::KitState{};
-    kit::state.style = &kit::kidsKit;
+    kit::state.style = &kids::kEdition.kit;
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list.hpp"
 #include "kids/word_sequence.hpp"
@@ -17,7 +18,7 @@ namespace {
 // A turn of Sue's with a one-word list, as the menu starts it.
 struct Sequence {
   explicit Sequence(int tried = 0, int missed = 0) {
-    startKit(kit::kidsKit, false);
+    startKit(kids::kEdition, false);
     kids::records = kids::KidsRecords{};
     kids::records.playerName = "Sue";
     kids::records.tally = {tried, missed, 0};

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kit/cues.hpp"
 #include "kit/keys.hpp"
 #include "kit/typewriter.hpp"
 #include "kit_fixture.hpp"
+#include "party/edition.hpp"
 #include "platform/pc.hpp"
 
 using platform::headless::Tone;
@@ -36,11 +38,11 @@ TEST(Cues, TonesAndLengthsWithAndWithoutSound) {
     double lengthOff;
   };
   const Case cases[] = {
-      {"click", &kit::kidsKit, kit::clickCue, {{0, 1000}, {1, 0}}, 1, 1},
-      {"party buzz", &kit::partyKit, kit::buzzCue, {{0, 100}, {200, 50}, {600, 0}}, 600, 500},
-      {"kids buzz", &kit::kidsKit, kit::buzzCue, {{0, 50}, {100, 0}}, 100, 100},
-      {"slide", &kit::partyKit, kit::slideCue, slideTones(), 225, 500},
-      {"tick", &kit::kidsKit, kit::tickCue, {{0, 1800}, {3, 1600}, {6, 1000}, {9, 0}}, 9, 9},
+      {"click", &kids::kEdition.kit, kit::clickCue, {{0, 1000}, {1, 0}}, 1, 1},
+      {"party buzz", &party::kEdition.kit, kit::buzzCue, {{0, 100}, {200, 50}, {600, 0}}, 600, 500},
+      {"kids buzz", &kids::kEdition.kit, kit::buzzCue, {{0, 50}, {100, 0}}, 100, 100},
+      {"slide", &party::kEdition.kit, kit::slideCue, slideTones(), 225, 500},
+      {"tick", &kids::kEdition.kit, kit::tickCue, {{0, 1800}, {3, 1600}, {6, 1000}, {9, 0}}, 9, 9},
   };
   for (const Case& c : cases) {
     for (bool soundOn : {true, false}) {
@@ -60,10 +62,10 @@ TEST(Typewriter, TheFarewellLineTakesEachProgramsPace) {
     double length;
     std::size_t toneEvents;
   };
-  const Case cases[] = {{&kit::partyKit, true, 6300, 0},
-                        {&kit::partyKit, false, 6300, 0},
-                        {&kit::kidsKit, true, 4636, 29 * 4},
-                        {&kit::kidsKit, false, 4636, 0}};
+  const Case cases[] = {{&party::kEdition.kit, true, 6300, 0},
+                        {&party::kEdition.kit, false, 6300, 0},
+                        {&kids::kEdition.kit, true, 4636, 29 * 4},
+                        {&kids::kEdition.kit, false, 4636, 0}};
   for (const Case& c : cases) {
     KitFixture f(*c.style, c.soundOn);
     platform::gotoXY(23, 9);
@@ -76,14 +78,14 @@ TEST(Typewriter, TheFarewellLineTakesEachProgramsPace) {
 }
 
 TEST(Typewriter, EmptyTextWritesAndWaitsNothing) {
-  KitFixture f(kit::kidsKit);
+  KitFixture f(kids::kEdition.kit);
   kit::typewrite("");
   EXPECT_EQ(f.pc.clock(), 0);
   EXPECT_EQ(platform::whereX(), 1);
 }
 
 TEST(Keys, FlushDiscardsTypedKeysAndWaitTakesOnlyEnterOrEscape) {
-  KitFixture f(kit::kidsKit);
+  KitFixture f(kids::kEdition.kit);
   f.pc.typeAt(0, 13);
   kit::state.lastKey = 'q';
   kit::flushKeys();

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kit/display.hpp"
 #include "kit_fixture.hpp"
+#include "party/edition.hpp"
 #include "platform/pc.hpp"
 
 TEST(DetectDisplay, ModeSevenIsMonochromeAndNothingColours) {
   for (int mode : {3, 7}) {
-    KitFixture f(kit::kidsKit, true, mode);
+    KitFixture f(kids::kEdition.kit, true, mode);
     kit::state.colourOn = mode == 7;  // detection must overwrite this
     kit::state.cursorShape = 1;
     kit::detectDisplay();
@@ -38,7 +40,7 @@ TEST(CursorShape, ScanLinesPerDisplay) {
   };
   const Case cases[] = {{7, 0, {12, 13}}, {7, 1, {0, 13}}, {3, 0, {6, 7}}, {3, 1, {0, 7}}};
   for (const Case& c : cases) {
-    KitFixture f(kit::kidsKit, true, c.mode);
+    KitFixture f(kids::kEdition.kit, true, c.mode);
     kit::detectDisplay();
     kit::setCursorShape(c.shape);
     EXPECT_EQ(platform::pc.screen.cursor, c.lines) << c.mode << "/" << int(c.shape);
@@ -60,7 +62,7 @@ TEST(CentreText, StartsAtFortyLessHalfTheLengthAndEndsTheLine) {
                         {std::string(79, '-'), 1},
                         {"", 40}};
   for (const Case& c : cases) {
-    KitFixture f(kit::kidsKit);
+    KitFixture f(kids::kEdition.kit);
     kit::centreText(20, c.text);
     std::string row = f.pc.row(20);
     EXPECT_EQ(row.find_first_not_of(' '),
@@ -78,8 +80,8 @@ TEST(ClearRow, PartyKeepsColumnEightyAndKidsClearsIt) {
     std::string expected;
     int cursorColumn;
   };
-  const Case cases[] = {{&kit::partyKit, std::string(79, ' ') + "#", 80},
-                        {&kit::kidsKit, std::string(80, ' '), 1}};
+  const Case cases[] = {{&party::kEdition.kit, std::string(79, ' ') + "#", 80},
+                        {&kids::kEdition.kit, std::string(80, ' '), 1}};
   for (const Case& c : cases) {
     KitFixture f(*c.style);
     platform::gotoXY(1, 7);
@@ -93,7 +95,7 @@ TEST(ClearRow, PartyKeepsColumnEightyAndKidsClearsIt) {
 }
 
 TEST(ClearInnerWindow, ClearsOnlyTheMiddleAndGivesTheWholeScreenBack) {
-  KitFixture f(kit::kidsKit);
+  KitFixture f(kids::kEdition.kit);
   for (int row = 1; row <= 25; ++row) {
     platform::gotoXY(1, row);
     platform::writeText(std::string(row == 25 ? 79 : 80, '#'));

@@ -9,6 +9,7 @@
 #include "kit/keys.hpp"
 #include "kit/state.hpp"
 #include "kit_fixture.hpp"
+#include "party/edition.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/key_script.hpp"
 #include "tests/support/tone_count.hpp"
@@ -21,12 +22,12 @@ constexpr int kRow = 9;
 const std::string kAlphabet24 = "ABCDEFGHIJKLMNOPQRSTUVWX";
 
 struct NameField : KitFixture {
-  NameField() : KitFixture(kit::partyKit) {}
+  NameField() : KitFixture(party::kEdition.kit) {}
 
   // Runs the field until it ends or the script runs out; -1 when it waits for a key.
   int edit(const KeyScript& script) {
     typeKeys(pc, script);
-    return pc.run([this] { end = kit::editField(kit::nameField, text); });
+    return pc.run([this] { end = kit::editField(party::kNameField, text); });
   }
 
   int foreground(int column) const { return platform::foregroundOf(pc.attrAt(column, kRow)); }
@@ -170,7 +171,7 @@ TEST(NameFieldEnding, TheResultRecordCarriesTextAndEnd) {
   NameField f;
   typeKeys(f.pc, keys("Dee\r"));
   kit::FieldResult result;
-  EXPECT_EQ(f.pc.run([&result] { result = kit::editField(kit::nameField); }), 0);
+  EXPECT_EQ(f.pc.run([&result] { result = kit::editField(party::kNameField); }), 0);
   EXPECT_EQ(result.text, "Dee");
   EXPECT_EQ(result.end, kit::FieldEnd::enter);
 }

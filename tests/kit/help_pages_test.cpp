@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kit/colours.hpp"
 #include "kit/state.hpp"
+#include "party/edition.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/golden.hpp"
@@ -48,7 +50,8 @@ struct Program {
   const kit::KitStyle* style;
   std::string name;
 };
-const Program kPrograms[] = {{&kit::kidsKit, "nooselet"}, {&kit::partyKit, "gallowsfest"}};
+const Program kPrograms[] = {{&kids::kEdition.kit, "nooselet"},
+                             {&party::kEdition.kit, "gallowsfest"}};
 
 TEST(HelpPages, EachPageOfBothProgramsMatchesItsGoldenScreen) {
   for (const Program& program : kPrograms) {
@@ -82,25 +85,25 @@ struct FlowCase {
 
 TEST(HelpPages, EnterMovesOnAndEscapeLeavesExceptOnTheLastNooseletPage) {
   const FlowCase cases[] = {
-      {"Escape on the maker's page", &kit::kidsKit, {{27}}, 1, 27},
-      {"Escape on the first instructions", &kit::kidsKit, {{13}, {27}}, 2, 27},
-      {"other keys wait", &kit::partyKit, {{'x'}, {kArrow}, {' '}, {27}}, 1, 27},
-      {"Enter through all pages", &kit::kidsKit, {{13}, {13}, {13}}, 3, 13},
+      {"Escape on the maker's page", &kids::kEdition.kit, {{27}}, 1, 27},
+      {"Escape on the first instructions", &kids::kEdition.kit, {{13}, {27}}, 2, 27},
+      {"other keys wait", &party::kEdition.kit, {{'x'}, {kArrow}, {' '}, {27}}, 1, 27},
+      {"Enter through all pages", &kids::kEdition.kit, {{13}, {13}, {13}}, 3, 13},
       {"last nooselet page ignores Escape",
-       &kit::kidsKit,
+       &kids::kEdition.kit,
        {{13}, {13}, {27}, {'q'}, {kArrow}, {13}},
        3,
        13},
-      {"last nooselet page waits after Escape", &kit::kidsKit, {{13}, {13}, {27}}, 3, -1},
-      {"last gallowsfest page takes Escape", &kit::partyKit, {{13}, {13}, {27}}, 3, 27},
-      {"key typed while the maker's page is drawn", &kit::kidsKit, {{13, true}, {27}}, 1, 27},
+      {"last nooselet page waits after Escape", &kids::kEdition.kit, {{13}, {13}, {27}}, 3, -1},
+      {"last gallowsfest page takes Escape", &party::kEdition.kit, {{13}, {13}, {27}}, 3, 27},
+      {"key typed while the maker's page is drawn", &kids::kEdition.kit, {{13, true}, {27}}, 1, 27},
       {"key typed while the last gallowsfest page is drawn",
-       &kit::partyKit,
+       &party::kEdition.kit,
        {{13}, {13}, {13, true}, {27}},
        3,
        27},
       {"key typed while the last nooselet page is drawn",
-       &kit::kidsKit,
+       &kids::kEdition.kit,
        {{13}, {13}, {13, true}},
        3,
        -1},
@@ -158,22 +161,22 @@ TEST(HelpPages, HeadingsAddressAndKeyNamesTakeTheirColours) {
     int colour;
   };
   const Cell cells[] = {
-      {&kit::kidsKit, 1, 26, 2, kit::colour::lightGreen},  // "Nooselet Information..."
-      {&kit::kidsKit, 1, 33, 5, kit::colour::lightGreen},  // "From The Author"
-      {&kit::kidsKit, 1, 3, 7, kit::colour::white},
-      {&kit::kidsKit, 1, 9, 12, kit::colour::yellow},  // the address
-      {&kit::kidsKit, 1, 3, 14, kit::colour::white},
-      {&kit::partyKit, 1, 9, 11, kit::colour::yellow},
-      {&kit::partyKit, 1, 3, 13, kit::colour::white},
-      {&kit::kidsKit, 2, 50, 4, kit::colour::yellow},  // "<" of <RETURN>
-      {&kit::kidsKit, 2, 51, 4, kit::colour::lightCyan},
-      {&kit::kidsKit, 2, 58, 4, kit::colour::white},  // after ">"
-      {&kit::kidsKit, 2, 2, 5, kit::colour::yellow},  // "[" of the field
-      {&kit::kidsKit, 2, 3, 5, kit::colour::lightCyan},
-      {&kit::kidsKit, 2, 25, 23, kit::colour::yellow},  // "<" of <ENTER> in the prompt
-      {&kit::partyKit, 3, 42, 6, kit::colour::yellow},  // "(" of (Hung)
-      {&kit::partyKit, 3, 43, 6, kit::colour::lightCyan},
-      {&kit::partyKit, 3, 48, 6, kit::colour::white},  // after ")"
+      {&kids::kEdition.kit, 1, 26, 2, kit::colour::lightGreen},  // "Nooselet Information..."
+      {&kids::kEdition.kit, 1, 33, 5, kit::colour::lightGreen},  // "From The Author"
+      {&kids::kEdition.kit, 1, 3, 7, kit::colour::white},
+      {&kids::kEdition.kit, 1, 9, 12, kit::colour::yellow},  // the address
+      {&kids::kEdition.kit, 1, 3, 14, kit::colour::white},
+      {&party::kEdition.kit, 1, 9, 11, kit::colour::yellow},
+      {&party::kEdition.kit, 1, 3, 13, kit::colour::white},
+      {&kids::kEdition.kit, 2, 50, 4, kit::colour::yellow},  // "<" of <RETURN>
+      {&kids::kEdition.kit, 2, 51, 4, kit::colour::lightCyan},
+      {&kids::kEdition.kit, 2, 58, 4, kit::colour::white},  // after ">"
+      {&kids::kEdition.kit, 2, 2, 5, kit::colour::yellow},  // "[" of the field
+      {&kids::kEdition.kit, 2, 3, 5, kit::colour::lightCyan},
+      {&kids::kEdition.kit, 2, 25, 23, kit::colour::yellow},  // "<" of <ENTER> in the prompt
+      {&party::kEdition.kit, 3, 42, 6, kit::colour::yellow},  // "(" of (Hung)
+      {&party::kEdition.kit, 3, 43, 6, kit::colour::lightCyan},
+      {&party::kEdition.kit, 3, 48, 6, kit::colour::white},  // after ")"
   };
   for (const Cell& c : cells) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.column << "," << c.row);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kids/edition.hpp"
 #include "kit/display.hpp"
 #include "kit/markup.hpp"
 #include "kit_fixture.hpp"
@@ -49,7 +50,7 @@ TEST(PrintMarkup, AccentColoursByCharacter) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    KitFixture f(kit::kidsKit);
+    KitFixture f(kids::kEdition.kit);
     kit::setColour(4);
     platform::gotoXY(3, 5);
     kit::printMarkup(c.text, 0);
@@ -61,7 +62,7 @@ TEST(PrintMarkup, AccentColoursByCharacter) {
 }
 
 TEST(PrintMarkup, AnOpenAccentStillLeavesWhiteAndEndLineMovesOn) {
-  KitFixture f(kit::kidsKit);
+  KitFixture f(kids::kEdition.kit);
   platform::gotoXY(10, 4);
   kit::printMarkup("[   ", 1);
   EXPECT_EQ(platform::foregroundOf(platform::textAttr()), 15);
@@ -70,7 +71,7 @@ TEST(PrintMarkup, AnOpenAccentStillLeavesWhiteAndEndLineMovesOn) {
 }
 
 TEST(PrintMarkup, MonochromeKeepsTheStartAttribute) {
-  KitFixture f(kit::kidsKit, true, 7);
+  KitFixture f(kids::kEdition.kit, true, 7);
   kit::printMarkup("Press <ENTER> for Options Menu", 0);
   for (int col = 1; col <= 30; ++col) {
     EXPECT_EQ(f.pc.attrAt(col, 1), platform::kTerminalColours) << col;

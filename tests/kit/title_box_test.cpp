@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "kids/edition.hpp"
 #include "kit/signature.hpp"
 #include "kit/title_box.hpp"
 #include "kit_fixture.hpp"
+#include "party/edition.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/golden.hpp"
 
@@ -16,10 +18,10 @@ TEST(TitleBox, FinalScreensAndLengths) {
     int ticks;
     int videoMode;  // 7: monochrome, where every cell keeps the start attribute
   };
-  const Case cases[] = {{&kit::partyKit, "title_box_gallowsfest", 12580, 0, 3},
-                        {&kit::kidsKit, "title_box_nooselet", 11073, 22, 3},
-                        {&kit::partyKit, "title_box_gallowsfest", 12580, 0, 7},
-                        {&kit::kidsKit, "title_box_nooselet", 11073, 22, 7}};
+  const Case cases[] = {{&party::kEdition.kit, "title_box_gallowsfest", 12580, 0, 3},
+                        {&kids::kEdition.kit, "title_box_nooselet", 11073, 22, 3},
+                        {&party::kEdition.kit, "title_box_gallowsfest", 12580, 0, 7},
+                        {&kids::kEdition.kit, "title_box_nooselet", 11073, 22, 7}};
   for (const Case& c : cases) {
     KitFixture f(*c.style, true, c.videoMode);
     platform::clearScreen();
@@ -41,7 +43,7 @@ TEST(TitleBox, FinalScreensAndLengths) {
 }
 
 TEST(TitleBox, NooseletTicksFollowTheLinesHeartsLettersAndWords) {
-  KitFixture f(kit::kidsKit);
+  KitFixture f(kids::kEdition.kit);
   kit::showTitleBox();
   std::vector<double> tickTimes;
   for (const auto& t : f.pc.tones()) {
@@ -57,7 +59,7 @@ TEST(TitleBox, NooseletTicksFollowTheLinesHeartsLettersAndWords) {
 }
 
 TEST(TitleBox, ColoursOfFrameTitleAndBanner) {
-  KitFixture f(kit::kidsKit);
+  KitFixture f(kids::kEdition.kit);
   kit::showTitleBox();
   EXPECT_EQ(platform::foregroundOf(f.pc.attrAt(21, 4)), 10);
   EXPECT_EQ(platform::foregroundOf(f.pc.attrAt(59, 12)), 10);
@@ -70,7 +72,7 @@ TEST(TitleBox, ColoursOfFrameTitleAndBanner) {
 }
 
 TEST(SmallSignature, DrawnAtOnceInTitleCase) {
-  KitFixture f(kit::partyKit);
+  KitFixture f(party::kEdition.kit);
   kit::smallSignature();
   EXPECT_EQ(f.pc.clock(), 0);
   EXPECT_TRUE(f.pc.tones().empty());

@@ -7,6 +7,7 @@
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/style.hpp"
+#include "party/edition.hpp"
 #include "party/records.hpp"
 #include "platform/attr.hpp"
 #include "platform/headless/headless_pc.hpp"
@@ -20,7 +21,7 @@ namespace partytest {
 struct PartyGame {
   PartyGame(const std::vector<std::string>& names, const std::vector<std::string>& words,
             bool soundOn = false) {
-    startKit(kit::partyKit, soundOn);
+    startKit(party::kEdition, soundOn);
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
     platform::clearScreen();

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
+#include "party/edition.hpp"
 #include "play/play_word.hpp"
 #include "play_pc.hpp"
 #include "tone_log.hpp"
@@ -25,9 +27,10 @@ void typeScript(PlayPc& pc, const std::string& keys) {
   }
 }
 
-play::WordResult play(PlayPc& pc, const Edition& edition, const std::string& word) {
+// Plays the word in the edition the PC was set up with.
+play::WordResult play(PlayPc& pc, const std::string& word) {
   play::WordResult result{};
-  int end = pc.pc.run([&] { result = play::playWord(word, "ANN", *edition.style); });
+  int end = pc.pc.run([&] { result = play::playWord(word, "ANN"); });
   EXPECT_EQ(end, 0) << "the word wanted more keys than the script had";
   return result;
 }
@@ -102,7 +105,7 @@ TEST(GuessLoop, KeyScriptsAndTheirOutcomes) {
     SCOPED_TRACE(c.name);
     PlayPc pc(*c.edition, true);
     typeScript(pc, c.keys);
-    play::WordResult result = play(pc, *c.edition, c.word);
+    play::WordResult result = play(pc, c.word);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.missCount, c.misses);
     EXPECT_EQ(kit::state.lastKey, c.lastKey);
@@ -120,14 +123,14 @@ TEST(GuessLoop, KeyScriptsAndTheirOutcomes) {
 TEST(GuessLoop, IgnoredKeysAreSilent) {
   PlayPc plain(kParty, true);
   typeScript(plain, "CAT");
-  play(plain, kParty, "CAT");
+  play(plain, "CAT");
   auto plainTones = plain.pc.tones();
 
   PlayPc noisy(kParty, true);
   typeScript(noisy, "1 \r\b-C\t0");
   noisy.pc.typeExtended(59);  // F1: 0, then 59, which is no letter
   typeScript(noisy, "A~T");
-  play(noisy, kParty, "CAT");
+  play(noisy, "CAT");
   EXPECT_EQ(noisy.pc.tones(), plainTones);
 }
 
@@ -140,7 +143,7 @@ TEST(GuessLoop, HitSweepRisesIntoTheClick) {
     SCOPED_TRACE(c.edition->name);
     PlayPc pc(*c.edition, true);
     typeScript(pc, "C");
-    pc.pc.run([&] { play::playWord("CAT", "ANN", *c.edition->style); });
+    pc.pc.run([&] { play::playWord("CAT", "ANN"); });
     ToneLog expected;
     expected.tone(1000, 1).silence();  // the start click
     expected.sweep(50, c.topHz, c.stepHz, c.ms).tone(1000, 1).silence();
@@ -153,7 +156,7 @@ TEST(GuessLoop, HitSweepRisesIntoTheClick) {
 TEST(GuessLoop, SilentHitWaitsHalfASecond) {
   PlayPc pc(kKids, false);
   typeScript(pc, "A");
-  pc.pc.run([&] { play::playWord("BANANA", "ANN", play::kidsStyle); });
+  pc.pc.run([&] { play::playWord("BANANA", "ANN"); });
   EXPECT_EQ(pc.pc.clock(), 1 + 500 + 1);
   EXPECT_TRUE(pc.pc.tones().empty());
   ASSERT_EQ(pc.shots.size(), 5u);  // start click, key, the wait for the sweep, click, next key
@@ -172,7 +175,7 @@ TEST(GuessLoop, LetterAlreadyUsedPausesAndIsErased) {
     SCOPED_TRACE(c.edition->name);
     PlayPc pc(*c.edition, true);
     typeScript(pc, "Cc");
-    pc.pc.run([&] { play::playWord("CAT", "ANN", *c.edition->style); });
+    pc.pc.run([&] { play::playWord("CAT", "ANN"); });
     EXPECT_EQ(pc.pc.clock(), c.clock);
     ASSERT_TRUE(alreadyUsedShown(pc));
     for (const Shot& shot : pc.shots) {
@@ -188,7 +191,7 @@ TEST(GuessLoop, LetterAlreadyUsedPausesAndIsErased) {
 TEST(GuessLoop, MissFeedbackInOrder) {
   PlayPc pc(kParty, true);
   typeScript(pc, "X");
-  pc.pc.run([&] { play::playWord("CAT", "ANN", play::partyStyle); });
+  pc.pc.run([&] { play::playWord("CAT", "ANN"); });
   ASSERT_GE(pc.shots.size(), 3u);
   const Shot& cue = pc.shots[2];  // after the start click's wait: the cue's first step
   EXPECT_EQ(cue.at, 1);
@@ -221,11 +224,11 @@ TEST(GuessLoop, TheEleventhMissShowsItsRemarkBeforeTheFallingCue) {
   PlayPc pc(kKids, true);
   platform::pc.random.seed(seed);
   typeScript(pc, "BDEFGHIJKLM");
-  play(pc, kKids, "CAT");
+  play(pc, "CAT");
   auto listed = std::find_if(pc.shots.begin(), pc.shots.end(),
                              [](const Shot& shot) { return shot.frame.at(69, 14).glyph == 'M'; });
   ASSERT_NE(listed, pc.shots.end());
-  EXPECT_EQ(textOf(listed->frame, 7, 8, 17), std::string(play::kidsStyle.quips[entry - 1]));
+  EXPECT_EQ(textOf(listed->frame, 7, 8, 17), std::string(kids::kEdition.play.quips[entry - 1]));
   EXPECT_EQ(rowOf(listed->frame, 20), line({{44, "?"}}));  // the hanging has not begun
   std::vector<platform::headless::Tone> cueStart;
   for (const auto& tone : pc.pc.tones()) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "play/board.hpp"
 #include "play/hanging.hpp"
 #include "play/stages.hpp"
@@ -115,7 +116,7 @@ TEST(Hanging, FiveSwingsOfEveryLimbThenAllHangStraight) {
     std::vector<std::string> expected;
     for (int p = 1; p <= 5; ++p) {
       expected.insert(expected.end(), pass.begin(), pass.end());
-      if (edition.style == &play::kidsStyle)
+      if (edition.style == &kids::kEdition.play)
         expected.push_back("DDDD");  // the children's extra 35 ms
     }
     expected.insert(expected.end(), lastPass.begin(), lastPass.end());

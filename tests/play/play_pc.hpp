@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/state.hpp"
 #include "kit/style.hpp"
+#include "party/edition.hpp"
 #include "platform/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
@@ -27,8 +29,8 @@ struct Edition {
   const play::PlayStyle* style;
   const kit::KitStyle* kit;
 };
-inline const Edition kParty{"party", &play::partyStyle, &kit::partyKit};
-inline const Edition kKids{"kids", &play::kidsStyle, &kit::kidsKit};
+inline const Edition kParty{"party", &party::kEdition.play, &party::kEdition.kit};
+inline const Edition kKids{"kids", &kids::kEdition.play, &kids::kEdition.kit};
 
 // A frame the program presented, with the virtual time it was presented at.
 struct Shot {
@@ -41,7 +43,7 @@ struct Shot {
 struct PlayPc {
   PlayPc(const Edition& edition, bool soundOn) {
     pc.onPresent([this](const platform::Frame& frame) { shots.push_back({pc.clock(), frame}); });
-    startKit(*edition.kit, soundOn);
+    startKit(play::Edition{*edition.kit, *edition.style}, soundOn);
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
     platform::clearScreen();

@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include "kids/edition.hpp"
+#include "party/edition.hpp"
 #include "play/remarks.hpp"
 #include "play_pc.hpp"
 
@@ -59,7 +61,7 @@ TEST(Remarks, EntryNineClearsTheLine) {
   for (int draw = 0; draw < 2000 && !clearedOne; ++draw) {
     platform::gotoXY(7, 8);
     platform::writeText("Better pray      ");
-    play::showRemark(play::partyStyle);
+    play::showRemark(party::kEdition.play);
     clearedOne = rowNow(8).empty();
   }
   EXPECT_TRUE(clearedOne);
@@ -69,7 +71,7 @@ TEST(Remarks, ClearRemarkBlanksTheSeventeenCells) {
   PlayPc pc(kKids, true);
   platform::gotoXY(1, 8);
   platform::writeText(std::string(30, 'x'));
-  play::clearRemark(play::kidsStyle);
+  play::clearRemark(kids::kEdition.play);
   EXPECT_EQ(rowNow(8), line({{1, "xxxxxx"}, {24, "xxxxxxx"}}));
 }
 

@@ -1,12 +1,22 @@
+#include "kids/edition.hpp"
+
 #include <array>
 
 #include "kit/colours.hpp"
 #include "kit/help_pages.hpp"
 #include "kit/maker_letter.hpp"
+#include "kit/style.hpp"
+#include "play/play_style.hpp"
 
-namespace kit {
+namespace kids {
 
 namespace {
+
+using kit::HelpHeading;
+using kit::HelpLine;
+using kit::HelpPage;
+using kit::kMakerLetter;
+namespace colour = kit::colour;
 
 constexpr std::array<HelpHeading, 2> kMakerHeadings{{
     {2, "Nooselet Information and Help"},
@@ -58,8 +68,51 @@ constexpr std::array<HelpPage, 3> kPages{{
      false},
 }};
 
+constexpr kit::HelpPages kHelp{kPages};
+
+constexpr std::array<kit::Tone, 1> kBuzz{{{50, 100}}};
+
+constexpr kit::KitStyle kKit{
+    .name = "Nooselet",
+    .farewellColumn = 31,
+    .typewriteMs = 125,
+    .ticks = true,
+    .buzz = {kBuzz, false, 100},
+    .rowClear = kit::RowClear::toEndOfRow,
+    .titleBox = {.frameByCentreRow = false,
+                 .topRow = 4,
+                 .bottomRow = 12,
+                 .title = {colour::lightCyan, 6, "Nooselet"},
+                 .subtitle = {},
+                 .versionRow = 8,
+                 .dateRow = 10},
+    .helpPages = &kHelp,
+};
+
+constexpr play::QuipTable kQuips{
+    "Oops ...         ", "A little nervous?", "Cowabunga Dude!  ", "Where's Dad?     ",
+    "Gulp! Gasp!      ", "It's almost over ", "I wanna go home  ", "Pow!  Bam!  Ping!",
+    "                 ", "Hang in there!   ", "Mom, Help!       ", "Hi, mom!         ",
+    "One, two, three..",
+};
+
+static_assert(play::wellFormed(kQuips));
+
+constexpr play::PlayStyle kPlay{
+    .longestWord = 16,
+    .alreadyUsedPauseMs = 250,
+    .hitSweep = {50, 500, 50, 25},
+    .quips = kQuips,
+    .trapdoorToFallMs = 500,
+    .swingPassEndMs = 35,
+    .rescueBaseColumn = 29,
+    .rescueBaseShades = 21,
+    .fanfareSweepsApart = false,
+    .fanfareEndMs = 65,
+};
+
 }  // namespace
 
-const HelpPages kidsHelp{kPages};
+const play::Edition kEdition{kKit, kPlay};
 
-}  // namespace kit
+}  // namespace kids

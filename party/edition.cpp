@@ -1,12 +1,22 @@
+#include "party/edition.hpp"
+
 #include <array>
 
 #include "kit/colours.hpp"
 #include "kit/help_pages.hpp"
 #include "kit/maker_letter.hpp"
+#include "kit/style.hpp"
+#include "play/play_style.hpp"
 
-namespace kit {
+namespace party {
 
 namespace {
+
+using kit::HelpHeading;
+using kit::HelpLine;
+using kit::HelpPage;
+using kit::kMakerLetter;
+namespace colour = kit::colour;
 
 constexpr std::array<HelpHeading, 2> kMakerHeadings{{
     {2, "Gallowsfest Information and Help"},
@@ -56,8 +66,51 @@ constexpr std::array<HelpPage, 3> kPages{{
      true},
 }};
 
+constexpr kit::HelpPages kHelp{kPages};
+
+constexpr std::array<kit::Tone, 2> kBuzz{{{100, 200}, {50, 400}}};
+
+constexpr kit::KitStyle kKit{
+    .name = "Gallowsfest",
+    .farewellColumn = 33,
+    .typewriteMs = 180,
+    .ticks = false,
+    .buzz = {kBuzz, false, 500},
+    .rowClear = kit::RowClear::blanks79,
+    .titleBox = {.frameByCentreRow = true,
+                 .topRow = 3,
+                 .bottomRow = 13,
+                 .title = {colour::white, 5, "Gallowsfest"},
+                 .subtitle = {colour::yellow, 7, "The Party Game"},
+                 .versionRow = 9,
+                 .dateRow = 11},
+    .helpPages = &kHelp,
+};
+
+constexpr play::QuipTable kQuips{
+    "Oops ....        ", "A little nervous?", "Neck hurt?       ", "Look out         ",
+    "Gulp             ", "It's almost over ", "I want to go home", "Better pray      ",
+    "                 ", "Hang in there    ", "Lights out       ", "Hi, mom          ",
+    "One, two, three..",
+};
+
+static_assert(play::wellFormed(kQuips));
+
+constexpr play::PlayStyle kPlay{
+    .longestWord = 24,
+    .alreadyUsedPauseMs = 125,
+    .hitSweep = {50, 600, 10, 5},
+    .quips = kQuips,
+    .trapdoorToFallMs = 125,
+    .swingPassEndMs = 0,
+    .rescueBaseColumn = 30,
+    .rescueBaseShades = 20,
+    .fanfareSweepsApart = true,
+    .fanfareEndMs = 125,
+};
+
 }  // namespace
 
-const HelpPages partyHelp{kPages};
+const play::Edition kEdition{kKit, kPlay};
 
-}  // namespace kit
+}  // namespace party
