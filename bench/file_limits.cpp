@@ -20,6 +20,7 @@
 #include "kids/records.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 
@@ -76,10 +77,12 @@ double loadWordList(const char* name) {
 double topTen(kids::TopTenMode mode) {
   freshState();
   kids::records.playerName = "Sue";
-  kids::records.tally = {12, 3, 75};
+  kids::records.tally = {12, 3};
   platform::headless::HeadlessPc machine;
   machine.type("x");
-  return secondsOf([&] { machine.run([&] { kids::showTopTen(mode); }); });
+  return secondsOf([&] {
+    machine.run([&] { kids::showTopTen(mode, kids::records.tally, kids::records.playerName); });
+  });
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ double nominalMs(const Program& program, std::string_view keys, bool soundOn) {
   pc.type(keys);
   double lastKeyAt = 0;
   pc.onKeyWait([&] { lastKeyAt = pc.clock(); });
-  pc.run([&] { play::playWord("CAT", "Al", program.edition.play); });
+  pc.run([&] { play::playWord("CAT", "Al"); });
   return pc.clock() - lastKeyAt;
 }
 

@@ -38,9 +38,11 @@ void finishGame(platform::headless::HeadlessPc& machine, const std::string& name
   play::chooseEdition(kids::kEdition);
   kit::state.colourOn = true;
   kids::records.playerName = name;
-  kids::records.tally = {words, 0, 100.0};
+  kids::records.tally = {words, 0};
   machine.type("x");
-  machine.run([] { kids::showTopTen(kids::TopTenMode::checkAndShow); });
+  machine.run([] {
+    kids::showTopTen(kids::TopTenMode::checkAndShow, kids::records.tally, kids::records.playerName);
+  });
 }
 
 std::string readAll(const char* name) {

@@ -22,6 +22,7 @@
 #include "kit/title_box.hpp"
 #include "party/edition.hpp"
 #include "party/party_main.hpp"
+#include "party/records.hpp"
 #include "party/startup.hpp"
 #include "platform/headless/headless_pc.hpp"
 
@@ -45,7 +46,8 @@ struct Subject {
 
 const Subject kSubjects[] = {
     {NOOSELET, kids::kEdition, kids::kidsStartup, kids::kidsFarewell, "\x1b"},
-    {GALLOWSFEST, party::kEdition, party::partyStartup, party::partyFarewell, "6"},
+    {GALLOWSFEST, party::kEdition, [] { party::partyStartup(party::records); },
+     party::partyFarewell, "6"},
 };
 
 struct Nominal {

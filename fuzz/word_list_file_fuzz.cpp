@@ -7,6 +7,7 @@
 #include "fuzz/scratch_directory.hpp"
 #include "kids/edition.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/cp437.hpp"
 #include "platform/dos_file.hpp"

@@ -1,7 +1,8 @@
+#include "kids/date_time.hpp"
+
 #include <string>
 
 #include "kids/records.hpp"
-#include "kids/top_ten.hpp"
 #include "platform/pc.hpp"
 
 namespace kids {

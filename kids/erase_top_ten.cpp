@@ -1,6 +1,8 @@
+#include "kids/erase_top_ten.hpp"
+
 #include <string_view>
 
-#include "kids/top_ten.hpp"
+#include "kids/score_file.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/keys.hpp"

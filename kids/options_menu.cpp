@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "kids/close_game.hpp"
+#include "kids/erase_top_ten.hpp"
 #include "kids/player_name.hpp"
 #include "kids/records.hpp"
 #include "kids/results.hpp"
 #include "kids/top_ten.hpp"
+#include "kids/word_list.hpp"
 #include "kids/word_sequence.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
@@ -68,12 +71,6 @@ constexpr kit::OptionsMenu kMenu{
     .soundChoice = 'H',
 };
 
-// After a game: the words tried, then the Top Ten check; both show nothing after Escape.
-void closeGame() {
-  showResults(ResultsNext::topTen);
-  showTopTen(TopTenMode::checkAndShow);
-}
-
 bool namePlayerIfNeeded() {
   if (records.playerName.empty()) askPlayerName();
   return !records.playerName.empty();
@@ -81,9 +78,8 @@ bool namePlayerIfNeeded() {
 
 void newGame() {
   if (!namePlayerIfNeeded()) return;
-  resetTurn();
-  runWordSequence();
-  closeGame();
+  resetTurn(records, wordList);
+  closeGame(runWordSequence(records.tally, wordList, records.playerName), records, wordList);
 }
 
 // A turn already in the Top Ten cannot be continued, so it becomes a new game.
@@ -93,8 +89,7 @@ void continueGame() {
     return;
   }
   if (!namePlayerIfNeeded()) return;
-  runWordSequence();
-  closeGame();
+  closeGame(runWordSequence(records.tally, wordList, records.playerName), records, wordList);
 }
 
 void runChoice(std::uint8_t key) {
@@ -110,10 +105,10 @@ void runChoice(std::uint8_t key) {
       continueGame();
       break;
     case 'D':
-      showResults(ResultsNext::optionsMenu);
+      showResults(records.tally, wordList, records.playerName, ResultsNext::optionsMenu);
       break;
     case 'E':
-      showTopTen(TopTenMode::showOnly);
+      showTopTen(TopTenMode::showOnly, records.tally, records.playerName);
       break;
     case 'F':
       eraseTopTen();
@@ -130,7 +125,6 @@ void runChoice(std::uint8_t key) {
 
 void kidsOptionsMenu() {
   for (;;) {
-    records.tally.scorePercent = 0;
     std::uint8_t key = kit::readMenuChoice(kMenu, kit::MenuDraw::full);
     if (key == 'I' || key == kit::kEscape) return;
     runChoice(key);

@@ -1,15 +1,17 @@
 #pragma once
 #include <string>
 
-// The state the screens of nooselet share: the player, the turn's tally and whether the turn is
-// in the Top Ten. One instance for the run.
+// What nooselet keeps for the run: the player, the turn's tally and whether the turn is in the
+// Top Ten. One instance; the options menu hands its parts to the screens.
 namespace kids {
 
 struct TurnTally {
   int wordsTried = 0;   // the word on screen during the sequence; finished words outside it
   int wordsMissed = 0;  // words of the turn that ended hung
-  double scorePercent = 0;
 };
+
+// The share of the tried words that were not missed, in percent, unrounded; 0 before any word.
+double scorePercent(const TurnTally& tally);
 
 struct KidsRecords {
   std::string playerName;  // at most 16 characters; empty: nobody named yet

@@ -10,7 +10,6 @@
 #include "kit/display.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
-#include "kit/state.hpp"
 #include "platform/pc.hpp"
 
 namespace kids {
@@ -31,7 +30,7 @@ void waitForEnter() {
 }
 
 // Lists the words drawn in the turn, in word-list order; returns how many.
-int listWordsTried() {
+int listWordsTried(const WordList& wordList) {
   int listed = 0;
   for (int entry = 1; entry <= wordList.wordsLoaded; ++entry) {
     if (wordList.usedMark[entry] == 0) continue;
@@ -54,11 +53,8 @@ void writeNumber(long number) {
   platform::writeText(std::to_string(number));
 }
 
-void writeScore() {
-  TurnTally& tally = records.tally;
-  tally.scorePercent = static_cast<double>(tally.wordsTried - tally.wordsMissed) /
-                       static_cast<double>(tally.wordsTried) * 100.0;
-  platform::writeText(records.playerName);
+void writeScore(const TurnTally& tally, std::string_view playerName) {
+  platform::writeText(playerName);
   platform::writeText(", you tried ");
   writeNumber(tally.wordsTried);
   platform::writeText(" words");
@@ -68,7 +64,7 @@ void writeScore() {
     platform::writeText(".");
   }
   platform::endLine();
-  long shown = roundedPercent(tally.scorePercent);
+  long shown = roundedPercent(scorePercent(tally));
   platform::writeText("Your score is ");
   writeNumber(tally.wordsTried);
   platform::writeText("-");
@@ -80,7 +76,7 @@ void writeScore() {
     kit::setColour(kit::colour::yellow);
     platform::writeText(" Really great work, ");
     kit::setColour(kit::colour::lightGreen);
-    platform::writeText(records.playerName);
+    platform::writeText(playerName);
     kit::setColour(kit::colour::yellow);
     platform::writeText("!");
   }
@@ -90,17 +86,17 @@ void writeScore() {
 
 }  // namespace
 
-void showResults(ResultsNext next) {
-  if (kit::state.lastKey == kit::kEscape) return;
+ResultsEnd showResults(const TurnTally& tally, const WordList& list, std::string_view playerName,
+                       ResultsNext next) {
   platform::clearScreen();
   kit::setColour(kit::colour::white);
   writeHeading();
-  int listed = listWordsTried();
+  int listed = listWordsTried(list);
   kit::clickCue();
   if (listed % 4 != 0) platform::endLine();
   if (listed > 0) {
     platform::endLine();
-    writeScore();
+    writeScore(tally, playerName);
   } else {
     kit::setColour(kit::colour::yellow);
     platform::writeText("You have tried zero words at this time");
@@ -112,16 +108,16 @@ void showResults(ResultsNext next) {
                                                : "Press <ANY KEY> for Options Menu",
                    0);
   kit::flushKeys();
-  kit::state.lastKey = platform::readKey();
+  return kit::readAnyKey() == kit::kEscape ? ResultsEnd::escape : ResultsEnd::otherKey;
 }
 
-void resetTurn() {
+void resetTurn(KidsRecords& records, WordList& list) {
   platform::clearScreen();
   platform::gotoXY(28, 11);
   platform::writeText("Erasing previous data ....");
   records.tally = TurnTally{};
   records.turnEntered = false;
-  for (int entry = 1; entry <= wordList.wordsLoaded; ++entry) wordList.usedMark[entry] = 0;
+  for (int entry = 1; entry <= list.wordsLoaded; ++entry) list.usedMark[entry] = 0;
 }
 
 }  // namespace kids

@@ -1,11 +1,22 @@
 #pragma once
+#include <string_view>
+
+#include "kids/records.hpp"
+#include "kids/word_list.hpp"
 
 namespace kids {
 
 // Where the results screen's closing prompt leads.
 enum class ResultsNext { topTen, optionsMenu };
 
-void showResults(ResultsNext next);  // the words tried with the turn's score; nothing after Escape
-void resetTurn();                    // a new turn: counts to zero, used marks cleared, not entered
+// The key that closed the results screen: after a game, Escape skips the Top Ten.
+enum class ResultsEnd { escape, otherKey };
+
+// The words of the list drawn in the turn, with the player's tally, score and percentage.
+ResultsEnd showResults(const TurnTally& tally, const WordList& list, std::string_view playerName,
+                       ResultsNext next);
+
+// "Erasing previous data ....": a new turn, its counts at zero, no word used, not entered.
+void resetTurn(KidsRecords& records, WordList& list);
 
 }  // namespace kids

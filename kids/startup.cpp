@@ -1,8 +1,8 @@
 #include "kids/startup.hpp"
 
+#include "kids/date_time.hpp"
 #include "kids/records.hpp"
-#include "kids/top_ten.hpp"
-#include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/startup.hpp"
 
 namespace kids {

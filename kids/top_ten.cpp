@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kids/date_time.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/score_numbers.hpp"
@@ -13,7 +14,6 @@
 #include "kit/display.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
-#include "kit/state.hpp"
 #include "platform/pc.hpp"
 
 namespace kids {
@@ -33,26 +33,35 @@ struct Outcome {
   TopTen table;
   bool readable = true;
   bool saved = true;  // false when the turn earned a place that could not be saved
+  bool entered = false;
+};
+
+// The turn being checked and its player.
+struct Turn {
+  const TurnTally& tally;
+  std::string_view playerName;
 };
 
 // Enters the turn into the table when it earns a place and the new table can be saved.
-bool checkTurn(ScoreFile& file, TopTen& table) {
-  const TurnTally& tally = records.tally;
-  if (!qualifies(table, tally.wordsTried, tally.scorePercent)) return true;
-  TopTen updated = table;
-  enterTurn(updated,
-            {tally.wordsTried, tally.scorePercent, records.playerName.substr(0, kTopTenNameLength),
-             records.dateText, records.timeText});
-  if (!file.write(updated)) return false;
-  table = updated;
-  records.turnEntered = true;
-  return true;
+void checkTurn(ScoreFile& file, const Turn& turn, Outcome& outcome) {
+  const double percent = scorePercent(turn.tally);
+  if (!qualifies(outcome.table, turn.tally.wordsTried, percent)) return;
+  TopTen updated = outcome.table;
+  enterTurn(updated, {turn.tally.wordsTried, percent,
+                      std::string(turn.playerName.substr(0, kTopTenNameLength)), records.dateText,
+                      records.timeText});
+  if (!file.write(updated)) {
+    outcome.saved = false;
+    return;
+  }
+  outcome.table = updated;
+  outcome.entered = true;
 }
 
 // The table as the file holds it, with the turn entered when checking, all under the file's
 // lock. A missing file is written fresh (and the fresh table shown even when that fails); a file
 // that cannot be read is left alone.
-Outcome loadAndCheck(bool checking) {
+Outcome loadAndCheck(const Turn* checking) {
   ScoreFile file;
   Outcome outcome;
   switch (file.read(outcome.table)) {
@@ -66,7 +75,7 @@ Outcome loadAndCheck(bool checking) {
     case platform::FileState::opened:
       break;
   }
-  if (checking) outcome.saved = checkTurn(file, outcome.table);
+  if (checking != nullptr) checkTurn(file, *checking, outcome);
   return outcome;
 }
 
@@ -108,13 +117,13 @@ void showHeading() {
 
 }  // namespace
 
-void showTopTen(TopTenMode mode) {
+TopTenEnd showTopTen(TopTenMode mode, const TurnTally& tally, std::string_view playerName) {
   stampDateTime();
-  if (kit::state.lastKey == kit::kEscape) return;
   showHeading();
-  bool checking = mode == TopTenMode::checkAndShow;
+  const Turn turn{tally, playerName};
+  const bool checking = mode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
-  Outcome outcome = loadAndCheck(checking);
+  Outcome outcome = loadAndCheck(checking ? &turn : nullptr);
   kit::clearRow(kFirstTableRow);
   if (outcome.readable) {
     for (int place = 0; place < static_cast<int>(outcome.table.size()); ++place) {
@@ -127,7 +136,8 @@ void showTopTen(TopTenMode mode) {
   platform::gotoXY(24, 19);
   kit::printMarkup("Press <ANY KEY> for Options Menu", 0);
   kit::clickCue();
-  kit::state.lastKey = platform::readKey();
+  kit::readAnyKey();  // keys typed before are not flushed and may close it at once
+  return {outcome.entered};
 }
 
 }  // namespace kids

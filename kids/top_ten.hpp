@@ -1,14 +1,20 @@
 #pragma once
+#include <string_view>
+
+#include "kids/records.hpp"
 
 // The Top Ten of the best turns, kept in NOOSELET.SCO.
 namespace kids {
 
-void stampDateTime();        // fills records.dateText and records.timeText from the clock
-bool writeFreshScoreFile();  // false when the file could not be written
 // Whether the Top Ten checks the turn before it shows the table.
 enum class TopTenMode { checkAndShow, showOnly };
 
-void showTopTen(TopTenMode mode);  // nothing after Escape
-void eraseTopTen();                // the warning screen; Y replaces the file with a fresh one
+struct TopTenEnd {
+  bool turnEntered;  // the turn took a place and was saved: it cannot be continued
+};
+
+// The table of the score file, after checking the player's turn against it in checkAndShow mode;
+// closed by any key.
+TopTenEnd showTopTen(TopTenMode mode, const TurnTally& tally, std::string_view playerName);
 
 }  // namespace kids

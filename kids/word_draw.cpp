@@ -1,4 +1,5 @@
-#include "kids/word_list.hpp"
+#include "kids/word_draw.hpp"
+
 #include "platform/pc.hpp"
 
 namespace kids {
@@ -9,17 +10,17 @@ namespace {
 // the list's length, so a long list whose first unused word lies far back also starts over.
 constexpr int kUsedWordsBeforeRestart = 464;
 
-void clearUsedMarks() {
+void clearUsedMarks(WordList& wordList) {
   for (int entry = 1; entry <= wordList.wordsLoaded; ++entry) wordList.usedMark[entry] = 0;
 }
 
 // Scans the list from the front until an unused word shows that a fresh pick can succeed, or
 // until the draw has met its limit of used words and the list starts over.
-void scanForUnusedWord(int& usedWordsMet) {
+void scanForUnusedWord(WordList& wordList, int& usedWordsMet) {
   for (int entry = 1; entry <= wordList.wordsLoaded; ++entry) {
     if (wordList.usedMark[entry] == 0) return;
     if (++usedWordsMet == kUsedWordsBeforeRestart) {
-      clearUsedMarks();
+      clearUsedMarks(wordList);
       return;
     }
   }
@@ -27,16 +28,15 @@ void scanForUnusedWord(int& usedWordsMet) {
 
 }  // namespace
 
-void drawWord() {
+int drawWord(WordList& wordList) {
   int usedWordsMet = 0;
   for (;;) {
     int pick = platform::random(wordList.wordsLoaded) + 1;
     if (wordList.usedMark[pick] == 0) {
       wordList.usedMark[pick] = pick;
-      wordList.currentWord = pick;
-      return;
+      return pick;
     }
-    scanForUnusedWord(usedWordsMet);
+    scanForUnusedWord(wordList, usedWordsMet);
   }
 }
 

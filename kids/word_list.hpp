@@ -12,13 +12,12 @@ struct WordList {
   std::array<std::string, kMaxWords + 1> words;  // entries 1 to 500, upper-cased, CP437
   std::array<int, kMaxWords + 1> usedMark{};     // 0: not drawn in this turn; else its number
   int wordsLoaded = 0;
-  int currentWord = 0;   // the entry under play
   std::string fileName;  // as the program names it on its error screens
+  // Not named by the player nor found in the current directory, but beside the program or in
+  // its installed data folder: the current directory then has no part in the run.
+  bool cameWithProgram = false;
 };
 
 extern WordList wordList;
-
-void loadWordList();  // fills the list, or shows the error screen and ends the program
-void drawWord();      // picks an entry not used in the turn and marks it
 
 }  // namespace kids

@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
+#include "kids/word_draw.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
-#include "kit/state.hpp"
 #include "platform/pc.hpp"
 #include "play/play_word.hpp"
 
@@ -18,21 +17,19 @@ namespace kids {
 
 namespace {
 
-// Row 2: the word's number and the player, then how the finished words went.
-void writeHeader() {
-  TurnTally& tally = records.tally;
-  int finished = tally.wordsTried - 1;
+// Row 2: the number of the word about to be played and the player, then how the words finished
+// so far went.
+void writeHeader(const TurnTally& finished, std::string_view playerName) {
   platform::clearScreen();
   kit::setColour(kit::colour::lightCyan);
   platform::gotoXY(5, 2);
-  platform::writeText("Word number " + std::to_string(tally.wordsTried) + ", " +
-                      records.playerName);
-  if (finished <= 0) return;
-  int solved = finished - tally.wordsMissed;
-  tally.scorePercent = static_cast<double>(solved) / finished * 100.0;
+  platform::writeText("Word number " + std::to_string(finished.wordsTried + 1) + ", " +
+                      std::string(playerName));
+  if (finished.wordsTried <= 0) return;
+  int solved = finished.wordsTried - finished.wordsMissed;
   platform::writeText(", you have gotten " + std::to_string(solved) + " out of " +
-                      std::to_string(finished) + " for " +
-                      std::to_string(roundedPercent(tally.scorePercent)) + "%");
+                      std::to_string(finished.wordsTried) + " for " +
+                      std::to_string(roundedPercent(scorePercent(finished))) + "%");
   platform::endLine();
 }
 
@@ -50,25 +47,28 @@ std::uint8_t promptForNext() {
 
 }  // namespace
 
-void runWordSequence() {
+SequenceEnd runWordSequence(TurnTally& tally, WordList& list, std::string_view playerName) {
   for (;;) {
-    drawWord();
-    ++records.tally.wordsTried;
-    writeHeader();
-    play::WordResult result =
-        play::playWord(wordList.words[wordList.currentWord], records.playerName);
+    int entry = drawWord(list);
+    writeHeader(tally, playerName);
+    ++tally.wordsTried;  // the word on screen
+    play::WordResult result = play::playWord(list.words[entry], playerName);
     if (result.outcome == play::WordOutcome::abandoned) {
-      wordList.usedMark[wordList.currentWord] = 0;
-      --records.tally.wordsTried;
+      list.usedMark[entry] = 0;
+      --tally.wordsTried;
       kit::setColour(kit::colour::white);
-      return;
+      return SequenceEnd::escape;
     }
-    if (result.outcome == play::WordOutcome::hung) ++records.tally.wordsMissed;
+    if (result.outcome == play::WordOutcome::hung) ++tally.wordsMissed;
     std::uint8_t key = promptForNext();
-    if (key == 'M') platform::clearScreen();
-    if (key == 'M' || key == kit::kEscape) {
+    if (key == 'M') {
+      platform::clearScreen();
       kit::setColour(kit::colour::white);
-      return;
+      return SequenceEnd::menu;
+    }
+    if (key == kit::kEscape) {
+      kit::setColour(kit::colour::white);
+      return SequenceEnd::escape;
     }
   }
 }

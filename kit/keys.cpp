@@ -28,6 +28,11 @@ std::uint8_t readKeyAmong(std::string_view accepted) {
   return state.lastKey;
 }
 
+std::uint8_t readAnyKey() {
+  state.lastKey = platform::readKey();
+  return state.lastKey;
+}
+
 std::uint8_t readUpcasedKey() {
   state.lastKey = upcase(platform::readKey());
   return state.lastKey;

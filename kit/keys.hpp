@@ -14,6 +14,7 @@ inline constexpr std::uint8_t kEscape = 27;
 
 void flushKeys();                    // discards waiting keys; lastKey becomes 0
 void waitEnterOrEscape();            // flushes, then waits for Enter or Escape
+std::uint8_t readAnyKey();           // waits for one code, stores it in lastKey as it came
 std::uint8_t readUpcasedKey();       // waits for one code, upper-cases a-z, stores it in lastKey
 void upcaseText(std::string& text);  // a-z to A-Z, nothing else
 // Waits for one of the accepted codes, dropping the others without a sound; each code read is

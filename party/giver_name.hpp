@@ -1,9 +1,18 @@
 #pragma once
-#include "kit/field.hpp"
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "party/edition.hpp"
+#include "party/entry_screen.hpp"
 
 namespace party {
 
-// Asks for the word-giver's name until one is typed; Escape leaves giverName as it was.
-kit::FieldEnd enterGiverName();
+inline constexpr std::string_view kGiverHeading =
+    "Enter name of person who is going to enter the mystery word";
+inline constexpr EntryScreen kGiverScreen{6, {}, &kNameField, EmptyEntry::askedAgain};
+
+// Asks for the word-giver's name until one is typed; empty after Escape.
+std::optional<std::string> enterGiverName();
 
 }  // namespace party

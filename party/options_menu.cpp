@@ -75,14 +75,21 @@ void returnPath() {
   kit::setColour(kit::colour::white);
 }
 
+enum class GameEnd { played, abandoned };
+
 // The roster unless the same players play again, the words, every turn and the totals. Escape
 // on the roster or the words leaves at once.
-void playGame(bool samePlayers) {
-  if (!samePlayers && !enterRoster()) return;
-  if (!enterMysteryWords()) return;
-  runTurns();
-  showTotalScores();
-  returnPath();
+GameEnd playGame(PartyRecords& records, bool samePlayers) {
+  if (!samePlayers && enterRoster(records.roster, records.mystery) == ListEnd::abandoned) {
+    return GameEnd::abandoned;
+  }
+  if (enterMysteryWords(records.roster.giverName, records.mystery, records.sheet) ==
+      ListEnd::abandoned) {
+    return GameEnd::abandoned;
+  }
+  runTurns(records.roster, records.mystery, records.sheet);
+  showTotalScores(records.sheet);
+  return GameEnd::played;
 }
 
 // Over the row 11 item, which the menu drawn again wipes out.
@@ -96,7 +103,7 @@ void refuseScores() {
 
 }  // namespace
 
-void partyOptionsMenu() {
+void partyOptionsMenu(PartyRecords& records) {
   kit::MenuDraw draw = kit::MenuDraw::full;
   for (;;) {
     std::uint8_t choice = kit::readMenuChoice(kMenu, draw);
@@ -104,18 +111,18 @@ void partyOptionsMenu() {
     switch (choice) {
       case kit::kEnter:
       case '1':
-        playGame(rosterAvailable());
+        if (playGame(records, rosterAvailable(records.roster)) == GameEnd::played) returnPath();
         break;
       case '2':
-        playGame(false);
+        if (playGame(records, false) == GameEnd::played) returnPath();
         break;
       case '3':
-        if (!records.scoresAvailable) {
+        if (!records.sheet.scoresAvailable) {
           refuseScores();
           draw = kit::MenuDraw::plain;
           break;
         }
-        showTotalScores();
+        showTotalScores(records.sheet);
         returnPath();
         break;
       case '4':

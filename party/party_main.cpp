@@ -3,15 +3,16 @@
 #include "kit/farewell.hpp"
 #include "kit/title_box.hpp"
 #include "party/options_menu.hpp"
+#include "party/records.hpp"
 #include "party/startup.hpp"
 #include "platform/pc.hpp"
 
 namespace party {
 
 void partyMain() {
-  partyStartup();
+  partyStartup(records);
   kit::showTitleBox();
-  partyOptionsMenu();
+  partyOptionsMenu(records);
   partyFarewell();
   platform::endProgram(0);
 }

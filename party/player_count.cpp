@@ -8,7 +8,6 @@
 #include "kit/field.hpp"
 #include "kit/keys.hpp"
 #include "kit/state.hpp"
-#include "party/records.hpp"
 #include "platform/pc.hpp"
 
 namespace party {
@@ -35,12 +34,6 @@ bool isDigit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
-void beginRoster() {
-  for (std::string& word : records.mystery.words) word.clear();
-  for (std::string& name : records.roster.playerNames) name.clear();
-  records.roster.playerCount = 0;
-}
-
 }  // namespace
 
 int countFromText(std::string_view text) {
@@ -65,7 +58,6 @@ std::optional<int> askPlayerCount() {
   kit::flushKeys();
   kit::setCursorShape(kit::state.cursorShape);
   kit::setColour(kit::colour::white);
-  beginRoster();
   kit::setColour(kit::colour::lightGreen);
   kit::centreRow(6, "Enter total number of players excluding person who enters mystery word");
   kit::FieldResult count = kit::editField(kCountField);

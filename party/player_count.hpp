@@ -10,8 +10,8 @@ inline constexpr int kMinPlayers = 2;
 // the empty one included, is 0.
 int countFromText(std::string_view text);
 
-// The count screen: begins a new roster (no names, no words, count 0) and reads the count field.
-// Empty after Escape; otherwise the typed count, which the caller checks.
+// The count screen and its field: empty after Escape; otherwise the typed count, which the caller
+// checks.
 std::optional<int> askPlayerCount();
 
 }  // namespace party

@@ -1,41 +1,32 @@
 #include "party/player_names.hpp"
-#include "party/edition.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "kit/colours.hpp"
-#include "kit/display.hpp"
-#include "party/records.hpp"
+#include "party/edition.hpp"
+#include "party/entry_screen.hpp"
 #include "platform/pc.hpp"
 
 namespace party {
 
 namespace {
 
-// A typed name, or Escape.
-kit::FieldResult askName(int player) {
-  for (;;) {
-    kit::setColour(kit::colour::lightGreen);
-    kit::centreRow(6, "Please Enter Name of Player Number " + std::to_string(player));
-    kit::FieldResult name = kit::editField(kNameField);
-    if (name.end == kit::FieldEnd::escape || !name.text.empty()) return name;
-  }
-}
+constexpr EntryScreen kNameScreen{6, {}, &kNameField, EmptyEntry::askedAgain};
 
 }  // namespace
 
-kit::FieldEnd enterPlayerNames() {
+kit::FieldEnd enterPlayerNames(PartyRoster& roster) {
   platform::clearScreen();
-  PartyRoster& roster = records.roster;
   for (int player = 1; player <= roster.playerCount; ++player) {
-    kit::FieldResult name = askName(player);
-    if (name.end == kit::FieldEnd::escape) {
+    std::optional<std::string> name =
+        askEntry(kNameScreen, "Please Enter Name of Player Number " + std::to_string(player));
+    if (!name) {
       // Unnamed players must not play: choice 1 of the menu asks for a roster again.
-      for (std::string& slot : roster.playerNames) slot.clear();
+      emptySlots(playersOf(roster));
       return kit::FieldEnd::escape;
     }
-    roster.playerNames[static_cast<std::size_t>(player - 1)] = std::move(name.text);
+    setEntry(playersOf(roster), player, std::move(*name));
   }
   return kit::FieldEnd::enter;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
-// The records the screens of gallowsfest share: the roster, the mystery words, the score sheet
-// and whether it can be shown. One instance for the run; nothing is kept between runs.
+// The records of gallowsfest: the roster, the mystery words and the score sheet. One instance for
+// the run, handed by the entry flow to the screens that read or write it; nothing is kept between
+// runs.
 namespace party {
 
 inline constexpr int kMaxPlayers = 14;
@@ -30,19 +32,34 @@ struct ScoreSheet {
   int wordCount = 0;
   std::array<std::string, kMaxWords> words;
   std::array<std::array<std::int16_t, kMaxWords>, kMaxPlayers> misses{};  // [player-1][word-1]
+  bool scoresAvailable = false;  // a turn has been played since the word list was begun
 };
 
 struct PartyRecords {
   PartyRoster roster;
   MysteryWords mystery;
   ScoreSheet sheet;
-  bool scoresAvailable = false;  // a turn has been played since the word list was begun
 };
 
 extern PartyRecords records;
 
 // The same players can play again: player 1 has a name and the count is not 0; nothing else is
 // looked at.
-bool rosterAvailable();
+bool rosterAvailable(const PartyRoster& roster);
+
+// A numbered list of the records, the players or the words: entry n in slot n - 1, and the number
+// of entries.
+struct NumberedList {
+  std::span<std::string> slots;
+  int& count;
+};
+
+NumberedList playersOf(PartyRoster& roster);
+NumberedList wordsOf(MysteryWords& mystery);
+
+void emptySlots(NumberedList list);  // every slot emptied, the count kept
+void clearList(NumberedList list);   // every slot emptied and the count 0
+void setEntry(NumberedList list, int n, std::string text);
+void addEntry(NumberedList list, std::string text);  // after the last entry, and counted
 
 }  // namespace party

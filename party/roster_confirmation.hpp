@@ -1,9 +1,11 @@
 #pragma once
+#include "party/lettered_list.hpp"
+#include "party/records.hpp"
 
 namespace party {
 
-// Shows the roster until it is accepted with Y (true) or left with Escape (false); any entry can
-// be typed again and players added, up to the last letter.
-bool confirmRoster();
+// Shows the roster, the word-giver as A and the players from B, until it is accepted with Y or
+// left with Escape; any entry can be typed again and players added, up to O.
+ListEnd confirmRoster(PartyRoster& roster);
 
 }  // namespace party

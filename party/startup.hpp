@@ -1,8 +1,9 @@
 #pragma once
+#include "party/records.hpp"
 
 namespace party {
 
 // Prepares the console and empties the records: no roster, no words, no scores.
-void partyStartup();
+void partyStartup(PartyRecords& records);
 
 }  // namespace party

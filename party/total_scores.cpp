@@ -7,7 +7,6 @@
 #include "kit/display.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
-#include "kit/state.hpp"
 #include "party/coloured_text.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
@@ -34,8 +33,7 @@ void writeHeads() {
 
 // The name, dots to column 37, the twelve cells (played words yellow, the rest light blue) and
 // their total.
-void writePlayerRow(int player) {
-  const ScoreSheet& sheet = records.sheet;
+void writePlayerRow(const ScoreSheet& sheet, int player) {
   const std::string& name = sheet.playerNames[player - 1];
   const int row = kFirstPlayerRow + player - 1;
   platform::gotoXY(kNameColumn, row);
@@ -57,31 +55,31 @@ void writePlayerRow(int player) {
 }
 
 // Word j (1-based) under its column letter.
-void writeWord(int word, int column, int row) {
-  const std::string& text = records.sheet.words[word - 1];
+void writeWord(const ScoreSheet& sheet, int word, int column, int row) {
+  const std::string& text = sheet.words[word - 1];
   if (text.empty()) return;
   platform::gotoXY(column, row);
   writeLettered(static_cast<char>('A' + word - 1), text);
 }
 
 // The first half of the words down the left column, the rest down the right one.
-void writeWordList() {
-  const int count = records.sheet.wordCount;
+void writeWordList(const ScoreSheet& sheet) {
+  const int count = sheet.wordCount;
   const int half = (count + 1) / 2;
   for (int k = 1; k <= count / 2; ++k) {
-    writeWord(k, kLeftWordColumn, kFirstWordRow + k - 1);
-    writeWord(k + half, kRightWordColumn, kFirstWordRow + k - 1);
+    writeWord(sheet, k, kLeftWordColumn, kFirstWordRow + k - 1);
+    writeWord(sheet, k + half, kRightWordColumn, kFirstWordRow + k - 1);
   }
-  if (count % 2 == 1) writeWord(half, kLeftWordColumn, kFirstWordRow + half - 1);
+  if (count % 2 == 1) writeWord(sheet, half, kLeftWordColumn, kFirstWordRow + half - 1);
 }
 
 }  // namespace
 
-void showTotalScores() {
+void showTotalScores(const ScoreSheet& sheet) {
   platform::clearScreen();
   writeHeads();
-  for (int player = 1; player <= records.sheet.playerCount; ++player) writePlayerRow(player);
-  writeWordList();
+  for (int player = 1; player <= sheet.playerCount; ++player) writePlayerRow(sheet, player);
+  writeWordList(sheet);
   platform::gotoXY(28, 25);
   kit::printMarkup("Press <ENTER> to continue", 0);
   kit::clickCue();

@@ -10,7 +10,6 @@
 #include "kit/display.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
-#include "kit/state.hpp"
 #include "party/coloured_text.hpp"
 #include "party/records.hpp"
 #include "platform/pc.hpp"
@@ -38,7 +37,7 @@ void waitUntilReady(const std::string& name) {
   platform::gotoXY(28, 12);
   kit::printMarkup("Press <ANY KEY> When Ready", 0);
   kit::flushKeys();
-  kit::state.lastKey = platform::readKey();
+  kit::readAnyKey();
 }
 
 // Row 2, centred: whose turn and which word.
@@ -78,10 +77,9 @@ void abandonFrom(SheetRow& cells, int first, int wordCount) {
 }
 
 // Player i plays the words in order until the last one or until Escape.
-void playTurn(int player) {
-  const ScoreSheet& sheet = records.sheet;
+void playTurn(ScoreSheet& sheet, int player) {
   const std::string& name = sheet.playerNames[player - 1];
-  SheetRow& cells = records.sheet.misses[player - 1];
+  SheetRow& cells = sheet.misses[player - 1];
   const bool lastPlayer = player == sheet.playerCount;
   waitUntilReady(name);
   for (int word = 1; word <= sheet.wordCount; ++word) {
@@ -102,16 +100,15 @@ void playTurn(int player) {
 
 }  // namespace
 
-void runTurns() {
+void runTurns(const PartyRoster& roster, const MysteryWords& mystery, ScoreSheet& sheet) {
   // The sheet keeps the game as it was played, whatever later happens to the roster.
-  ScoreSheet& sheet = records.sheet;
-  sheet.playerCount = records.roster.playerCount;
-  sheet.playerNames = records.roster.playerNames;
-  sheet.wordCount = records.mystery.wordCount;
-  sheet.words = records.mystery.words;
+  sheet.playerCount = roster.playerCount;
+  sheet.playerNames = roster.playerNames;
+  sheet.wordCount = mystery.wordCount;
+  sheet.words = mystery.words;
   for (int player = 1; player <= sheet.playerCount; ++player) {
-    playTurn(player);
-    records.scoresAvailable = true;
+    playTurn(sheet, player);
+    sheet.scoresAvailable = true;
   }
   kit::setColour(kit::colour::white);
 }

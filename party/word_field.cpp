@@ -4,24 +4,20 @@
 
 namespace party {
 
-namespace {
-
-constexpr kit::Field kWordField{.column = 27,
-                                .row = 11,
-                                .width = static_cast<int>(kMaxNameLength),
-                                .blanks = static_cast<int>(kMaxNameLength),
-                                .prompts = {},
-                                .clicksOnOpening = true,
-                                .flushesOnOpening = true,
-                                .hidesCursorAtEnd = true,
-                                .echoCue = kit::FieldCue::click,
-                                .refusedKey = '0',
-                                .letters = wordLetters};
-
-}  // namespace
+const kit::Field wordField{.column = 27,
+                           .row = 11,
+                           .width = static_cast<int>(kMaxNameLength),
+                           .blanks = static_cast<int>(kMaxNameLength),
+                           .prompts = {},
+                           .clicksOnOpening = true,
+                           .flushesOnOpening = true,
+                           .hidesCursorAtEnd = true,
+                           .echoCue = kit::FieldCue::click,
+                           .refusedKey = '0',
+                           .letters = wordLetters};
 
 kit::FieldResult editWordField() {
-  return kit::editField(kWordField);
+  return kit::editField(wordField);
 }
 
 }  // namespace party

@@ -9,7 +9,6 @@
 #include "kit/markup.hpp"
 #include "kit/prompts.hpp"
 #include "party/edition.hpp"
-#include "party/records.hpp"
 #include "party/word_confirmation.hpp"
 #include "party/word_field.hpp"
 #include "platform/pc.hpp"
@@ -18,21 +17,9 @@ namespace party {
 
 namespace {
 
-void emptyWords() {
-  for (std::string& word : records.mystery.words) word.clear();
-  records.mystery.wordCount = 0;
-}
-
-// A new list wipes the last game's scores.
-void beginWordList() {
-  emptyWords();
-  records.sheet = ScoreSheet{};
-  records.scoresAvailable = false;
-}
-
-void drawEntryScreen() {
+void drawEntryScreen(std::string_view giverName) {
   kit::setColour(kit::colour::lightGreen);
-  kit::centreRow(5, records.roster.giverName + " please enter up to \"12\" mystery words");
+  kit::centreRow(5, std::string(giverName) + " please enter up to \"12\" mystery words");
   platform::gotoXY(7, 12);
   kit::printMarkup("To enter less than 12 words press <ENTER> on an empty entry", 0);
   kit::showPrompts(kWordPrompts);
@@ -47,32 +34,36 @@ void drawHeading(int word) {
   kit::printMarkup("Enter Word Number <" + number + ">", 0);
 }
 
-// The number of words typed, 0 to 12; an empty entry or Escape ends the list.
-int enterWords() {
+// The number of words typed, 0 to 12; an empty entry or Escape ends the list. The list counts
+// them once they are all typed.
+int enterWords(MysteryWords& mystery) {
   for (int word = 1; word <= kMaxWords; ++word) {
     drawHeading(word);
     kit::FieldResult typed = editWordField();
     if (typed.text.empty()) return word - 1;
-    records.mystery.words[static_cast<std::size_t>(word - 1)] = std::move(typed.text);
+    setEntry(wordsOf(mystery), word, std::move(typed.text));
   }
   return kMaxWords;
 }
 
+ListEnd wordListScreens(std::string_view giverName, MysteryWords& mystery) {
+  drawEntryScreen(giverName);
+  mystery.wordCount = enterWords(mystery);
+  if (mystery.wordCount == 0) return ListEnd::abandoned;
+  return confirmWords(mystery);
+}
+
 }  // namespace
 
-bool enterMysteryWords() {
+ListEnd enterMysteryWords(std::string_view giverName, MysteryWords& mystery, ScoreSheet& sheet) {
   platform::clearScreen();
   kit::setColour(kit::colour::white);
-  beginWordList();
-  drawEntryScreen();
-  const int count = enterWords();
-  if (count == 0) {
-    emptyWords();
-    kit::setColour(kit::colour::white);
-    return false;
-  }
-  records.mystery.wordCount = count;
-  return confirmWords();
+  clearList(wordsOf(mystery));
+  sheet = ScoreSheet{};
+  const ListEnd end = wordListScreens(giverName, mystery);
+  kit::hideCursor();
+  kit::setColour(kit::colour::white);
+  return end;
 }
 
 }  // namespace party

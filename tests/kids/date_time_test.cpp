@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kids/date_time.hpp"
 #include "kids/records.hpp"
-#include "kids/top_ten.hpp"
 #include "platform/headless/headless_pc.hpp"
 
 namespace {

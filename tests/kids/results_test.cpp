@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kids/close_game.hpp"
 #include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list.hpp"
@@ -11,18 +12,16 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/kit_setup.hpp"
 
 namespace {
 
 using platform::headless::HeadlessPc;
 
 void start() {
-  startKit(kids::kEdition, true);
-  kids::records = kids::KidsRecords{};
+  resetProgram({kids::kEdition}, kids::records, kids::wordList);
   kids::records.playerName = "Sue";
-  kids::wordList = kids::WordList{};
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();
 }
@@ -43,7 +42,9 @@ void fillWordList(int used) {
 }
 
 int showResults(HeadlessPc& pc, kids::ResultsNext next = kids::ResultsNext::optionsMenu) {
-  return pc.run([next] { kids::showResults(next); });
+  return pc.run([next] {
+    kids::showResults(kids::records.tally, kids::wordList, kids::records.playerName, next);
+  });
 }
 
 TEST(Results, ListAndClosingLinesForDifferentCountsOfWords) {
@@ -102,7 +103,7 @@ TEST(Results, ScoreLinesPercentageAndPraise) {
     EXPECT_EQ(pc.row(4), std::string(c.first) + std::string(80 - strlen(c.first), ' '));
     EXPECT_EQ(pc.row(5), std::string(c.second) + std::string(80 - strlen(c.second), ' '));
     double exact = (c.tried - c.missed) * 100.0 / c.tried;
-    EXPECT_NEAR(kids::records.tally.scorePercent, exact, 1e-11 * exact);
+    EXPECT_NEAR(kids::scorePercent(kids::records.tally), exact, 1e-11 * exact);
   }
 }
 
@@ -161,32 +162,33 @@ TEST(Results, TheClosingKeyIsLeftInLastKeyAndKeysTypedBeforeAreDiscarded) {
   }
 }
 
-TEST(Results, EscapeOnEntryShowsNothing) {
+TEST(Results, AGameLeftWithEscapeShowsNothing) {
   HeadlessPc pc;
   start();
   fillWordList(3);
   const std::string before = pc.screenText();
   kit::state.lastKey = 27;
-  EXPECT_EQ(showResults(pc), 0);  // no key read
+  EXPECT_EQ(
+      pc.run([] { kids::closeGame(kids::SequenceEnd::escape, kids::records, kids::wordList); }),
+      0);  // no key read
   EXPECT_EQ(pc.screenText(), before);
   EXPECT_EQ(kit::state.lastKey, 27);
-  EXPECT_EQ(kids::records.tally.scorePercent, 0);
 }
 
 TEST(Results, ResetTurnClearsTheCountsTheMarksAndTheEntry) {
   HeadlessPc pc;
   start();
   fillWordList(7);
-  kids::records.tally = {7, 2, 71.4};
+  kids::records.tally = {7, 2};
   kids::records.turnEntered = true;
   platform::writeText("old text");
-  kids::resetTurn();
+  kids::resetTurn(kids::records, kids::wordList);
   const std::string message = "Erasing previous data ....";
   EXPECT_EQ(pc.text(28, 11, static_cast<int>(message.size())), message);
   EXPECT_EQ(pc.row(1), std::string(80, ' '));
   EXPECT_EQ(kids::records.tally.wordsTried, 0);
   EXPECT_EQ(kids::records.tally.wordsMissed, 0);
-  EXPECT_EQ(kids::records.tally.scorePercent, 0);
+  EXPECT_EQ(kids::scorePercent(kids::records.tally), 0);
   EXPECT_FALSE(kids::records.turnEntered);
   for (int entry = 1; entry <= kids::wordList.wordsLoaded; ++entry) {
     EXPECT_EQ(kids::wordList.usedMark[entry], 0) << entry;

@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "kids/close_game.hpp"
 #include "kids/edition.hpp"
+#include "kids/erase_top_ten.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/top_ten.hpp"
+#include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "tests/full_disk.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -43,22 +47,23 @@ class TopTenScreen : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::records = kids::KidsRecords{};
-    kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
-    kit::state.colourOn = true;
+    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
     platform::setBackground(kit::colour::blue);
   }
 
   void playedTurn(const char* name, int words, int missed) {
     kids::records.playerName = name;
-    kids::records.tally = {words, missed, 100.0 * (words - missed) / words};
+    kids::records.tally = {words, missed};
     mode = kids::TopTenMode::checkAndShow;
   }
 
   int show() {
     machine.type("x");
-    return machine.run([this] { kids::showTopTen(mode); });
+    return machine.run([this] {
+      if (kids::showTopTen(mode, kids::records.tally, kids::records.playerName).turnEntered) {
+        kids::records.turnEntered = true;
+      }
+    });
   }
 
   // The table's row, as it stands from column 8 with its 65 characters.
@@ -242,11 +247,12 @@ TEST_F(ScoreFilePlaces, TooManyOpenFilesIsNoMissingFile) {
 
 TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
   playedTurn("Sue", 12, 0);
-  kit::state.lastKey = 27;
-  EXPECT_EQ(machine.run([] { kids::showTopTen(kids::TopTenMode::checkAndShow); }), 0);
+  // The game was left with Escape: neither the results nor the Top Ten are shown.
+  EXPECT_EQ(machine.run(
+                [] { kids::closeGame(kids::SequenceEnd::escape, kids::records, kids::wordList); }),
+            0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
   EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
-  EXPECT_EQ(kids::records.timeText, "03:45 pm");
   EXPECT_FALSE(kids::records.turnEntered);
 }
 

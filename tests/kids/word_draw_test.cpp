@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kids/word_draw.hpp"
 #include "kids/word_list.hpp"
 #include "platform/headless/headless_pc.hpp"
 
@@ -48,11 +49,9 @@ class WordDraw : public ::testing::Test {
 
 TEST_F(WordDraw, OneWordIsDrawnAgainOnceItsMarkIsCleared) {
   useWords(1);
-  kids::drawWord();
-  EXPECT_EQ(kids::wordList.currentWord, 1);
+  EXPECT_EQ(kids::drawWord(kids::wordList), 1);
   EXPECT_EQ(kids::wordList.usedMark[1], 1);
-  kids::drawWord();
-  EXPECT_EQ(kids::wordList.currentWord, 1);
+  EXPECT_EQ(kids::drawWord(kids::wordList), 1);
   EXPECT_EQ(kids::wordList.usedMark[1], 1);
 }
 
@@ -60,10 +59,10 @@ TEST_F(WordDraw, ThreeUsedWordsStartOverDuringThe155thScan) {
   useWords(3);
   markUsed(1, 3);
   std::mt19937 before = platform::pc.random.engine;
-  kids::drawWord();
+  const int current = kids::drawWord(kids::wordList);
   EXPECT_EQ(picksSince(before), 156) << "155 failed picks, each followed by a scan, then one";
   EXPECT_EQ(marksSet(), 1);
-  EXPECT_EQ(kids::wordList.usedMark[kids::wordList.currentWord], kids::wordList.currentWord);
+  EXPECT_EQ(kids::wordList.usedMark[current], current);
 }
 
 TEST_F(WordDraw, OneScanMeeting464UsedWordsStartsOver) {
@@ -80,8 +79,7 @@ TEST_F(WordDraw, OneScanMeeting464UsedWordsStartsOver) {
       if (first <= usedInFront && second > 464) break;
     }
     platform::pc.random.seed(seed);
-    kids::drawWord();
-    int current = kids::wordList.currentWord;
+    int current = kids::drawWord(kids::wordList);
     if (usedInFront == 464) {
       EXPECT_EQ(marksSet(), 1) << "the scan met 464 used words and cleared every mark";
     } else {
@@ -97,8 +95,7 @@ TEST_F(WordDraw, AlwaysReturnsAWordUnusedWhenPicked) {
     useWords(count);
     for (int draw = 0; draw < 3 * count + 10; ++draw) {
       const auto before = kids::wordList.usedMark;
-      kids::drawWord();
-      int current = kids::wordList.currentWord;
+      int current = kids::drawWord(kids::wordList);
       ASSERT_GE(current, 1);
       ASSERT_LE(current, count);
       ASSERT_EQ(kids::wordList.usedMark[current], current);

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "kids/edition.hpp"
+#include "kids/records.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "tests/bytes_read.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -24,9 +27,7 @@ class WordListFile : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::wordList = kids::WordList{};
-    kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
+    resetProgram({kids::kEdition, false, false}, kids::records, kids::wordList);
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when
@@ -208,7 +209,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
        "..." + std::string(26, 'Z') + "/../ZEROS.LST"},
   };
   for (const RefusalCase& c : cases) {
-    EXPECT_EQ(load(c.args), 0) << c.what;
+    EXPECT_EQ(load(c.args), 1) << c.what;
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(trimmed(machine->row(2 * i + 2)), withName(c.rows[i], c.shownName)) << c.what;
       EXPECT_EQ(trimmed(machine->row(2 * i + 3)), "") << c.what;
@@ -219,7 +220,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
 TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
   machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
   kit::state.soundOn = true;
-  EXPECT_EQ(machine->run(kids::loadWordList), 0);
+  EXPECT_EQ(machine->run(kids::loadWordList), 1);
   using Tone = platform::headless::Tone;
   EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
   EXPECT_EQ(machine->clock(), 4100);

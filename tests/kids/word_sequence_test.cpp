@@ -9,7 +9,7 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
-#include "tests/support/kit_setup.hpp"
+#include "tests/support/fresh_program.hpp"
 
 using platform::headless::HeadlessPc;
 
@@ -18,17 +18,20 @@ namespace {
 // A turn of Sue's with a one-word list, as the menu starts it.
 struct Sequence {
   explicit Sequence(int tried = 0, int missed = 0) {
-    startKit(kids::kEdition, false);
-    kids::records = kids::KidsRecords{};
+    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
     kids::records.playerName = "Sue";
-    kids::records.tally = {tried, missed, 0};
-    kids::wordList = kids::WordList{};
+    kids::records.tally = {tried, missed};
     kids::wordList.words[1] = "CAT";
     kids::wordList.wordsLoaded = 1;
   }
-  int run() { return pc.run(kids::runWordSequence); }
+  int run() {
+    return pc.run([this] {
+      end = kids::runWordSequence(kids::records.tally, kids::wordList, kids::records.playerName);
+    });
+  }
   std::string header() const { return pc.text(5, 2, 70); }
   HeadlessPc pc;
+  kids::SequenceEnd end{};
 };
 
 std::string trimmed(std::string s) {
@@ -56,7 +59,7 @@ TEST(WordSequence, HeaderShowsTheWordNumberAndTheScoreSoFar) {
     s.run();
     EXPECT_EQ(trimmed(s.header()), c.header);
     EXPECT_EQ(platform::foregroundOf(s.pc.attrAt(5, 2)), 11);
-    EXPECT_DOUBLE_EQ(kids::records.tally.scorePercent, c.percent);
+    EXPECT_DOUBLE_EQ(kids::scorePercent(kids::records.tally), c.percent);
   }
 }
 

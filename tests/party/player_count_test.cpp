@@ -53,7 +53,9 @@ constexpr const char* kGiverHeading = "Enter name of person who is going to ente
 
 struct CountScreen : EntryFixture {
   int enter(const KeyScript& script) {
-    return run(script, [this] { accepted = party::enterRoster(); });
+    return run(script, [this] {
+      accepted = party::enterRoster(records.roster, records.mystery) == party::ListEnd::accepted;
+    });
   }
   bool accepted = true;
 };
@@ -118,7 +120,7 @@ TEST(CountScreen, EscapeBeginsAnEmptyRosterAndLeavesTheLastGamesScores) {
   records.mystery.words[0] = "CAT";
   records.mystery.wordCount = 1;
   records.sheet.misses[0][0] = 4;
-  records.scoresAvailable = true;
+  records.sheet.scoresAvailable = true;
   EXPECT_EQ(s.enter(keys("3") + KeyScript{kit::kEscape}), 0);
   EXPECT_FALSE(s.accepted);
   EXPECT_EQ(records.roster.playerCount, 0);
@@ -126,8 +128,8 @@ TEST(CountScreen, EscapeBeginsAnEmptyRosterAndLeavesTheLastGamesScores) {
   EXPECT_EQ(records.mystery.words[0], "");
   EXPECT_EQ(records.mystery.wordCount, 1);
   EXPECT_EQ(records.sheet.misses[0][0], 4);
-  EXPECT_TRUE(records.scoresAvailable);
-  EXPECT_FALSE(party::rosterAvailable());
+  EXPECT_TRUE(records.sheet.scoresAvailable);
+  EXPECT_FALSE(party::rosterAvailable(records.roster));
   EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
 }
 

@@ -22,7 +22,9 @@ const std::string kEscape(1, static_cast<char>(kit::kEscape));
 
 struct RosterScreens : EntryFixture {
   int enter(const std::string& typed) {
-    return run(keys(typed), [this] { accepted = party::enterRoster(); });
+    return run(keys(typed), [this] {
+      accepted = party::enterRoster(records.roster, records.mystery) == party::ListEnd::accepted;
+    });
   }
   std::vector<std::string> names() const {
     const auto& slots = records.roster.playerNames;
@@ -42,7 +44,7 @@ TEST(Roster, NamesTheGiverAndThePlayersAndIsAcceptedWithY) {
     EXPECT_EQ(records.roster.giverName, "Gina");
     EXPECT_EQ(records.roster.playerCount, 3);
     EXPECT_EQ(s.names(), (std::vector<std::string>{"Ann", "Bob", "Cy", ""}));
-    EXPECT_TRUE(party::rosterAvailable());
+    EXPECT_TRUE(party::rosterAvailable(records.roster));
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
   }
 }
@@ -176,7 +178,7 @@ TEST(Roster, EscapeOnEachScreen) {
     EXPECT_EQ(records.roster.giverName, c.giver);
     EXPECT_EQ(records.roster.playerCount, c.count);
     EXPECT_EQ(s.names(), c.names);
-    EXPECT_EQ(party::rosterAvailable(), c.available);
+    EXPECT_EQ(party::rosterAvailable(records.roster), c.available);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white);
   }
@@ -187,13 +189,13 @@ TEST(Roster, BeginningARosterEmptiesTheWordsButKeepsTheScores) {
   records.mystery.words = {"CAT", "DOG"};
   records.mystery.wordCount = 2;
   records.sheet.misses[1][1] = 11;
-  records.scoresAvailable = true;
+  records.sheet.scoresAvailable = true;
   EXPECT_EQ(s.enter(kThree + "Y"), 0);
   EXPECT_EQ(records.mystery.words[0], "");
   EXPECT_EQ(records.mystery.words[1], "");
   EXPECT_EQ(records.mystery.wordCount, 2);
   EXPECT_EQ(records.sheet.misses[1][1], 11);
-  EXPECT_TRUE(records.scoresAvailable);
+  EXPECT_TRUE(records.sheet.scoresAvailable);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(TotalScores, FourteenPlayersAndTwelveWords) {
   PartyGame game({}, {});
   playedSheet(14, 12);
   party::records.sheet.misses[13].fill(11);
-  EXPECT_EQ(game.pc.run(party::showTotalScores), -1);
+  EXPECT_EQ(game.pc.run(partytest::showTotalScores), -1);
   expectScreen(game.pc, "party_total_scores");
   const struct {
     int column, row, colour;
@@ -100,7 +100,7 @@ TEST(TotalScores, RowsColumnsAndWordListFollowTheGame) {
   for (const Case& c : cases) {
     PartyGame game({}, {});
     playedSheet(c.players, c.words);
-    game.pc.run(party::showTotalScores);
+    game.pc.run(partytest::showTotalScores);
     const std::string name = std::to_string(c.players) + " players, " + std::to_string(c.words);
     for (int row = 3; row <= 17; ++row) {
       EXPECT_EQ(trimRight(game.pc.row(row)).empty(), row - 2 > c.players) << name << " row " << row;
@@ -141,7 +141,7 @@ TEST(TotalScores, OnlyEnterLeaves) {
     playedSheet(2, 3);
     if (c.enterBefore) game.pc.typeAt(0, '\r');
     game.pc.type(c.keys);
-    EXPECT_EQ(game.pc.run(party::showTotalScores), c.end) << c.name;
+    EXPECT_EQ(game.pc.run(partytest::showTotalScores), c.end) << c.name;
     if (c.end == 0) {
       EXPECT_EQ(kit::state.lastKey, 13) << c.name;
       EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white) << c.name;
@@ -157,10 +157,10 @@ TEST(TotalScores, ShowTheLastGameAfterNewPlayersWereBegun) {
       "CAT\r"
       "ZDOG\r"
       "x\x1b");
-  ASSERT_EQ(game.pc.run(party::runTurns), 0);
+  ASSERT_EQ(game.pc.run(partytest::runTurns), 0);
   party::records.roster = party::PartyRoster{};
   party::records.mystery.words = {};
-  game.pc.run(party::showTotalScores);
+  game.pc.run(partytest::showTotalScores);
   EXPECT_EQ(trimRight(game.pc.row(3)),
             line({{5, "Ann" + std::string(30, '.') + " 0  1  0  0  0  0  0  0  0  0  0  0  1"}}));
   EXPECT_EQ(trimRight(game.pc.row(4)),

@@ -26,7 +26,10 @@ struct WordList : EntryFixture {
     records.roster.playerNames = {"Ann", "Bob"};
   }
   int enter(const std::string& typed) {
-    return run(keys(typed), [this] { accepted = party::enterMysteryWords(); });
+    return run(keys(typed), [this] {
+      accepted = party::enterMysteryWords(records.roster.giverName, records.mystery,
+                                          records.sheet) == party::ListEnd::accepted;
+    });
   }
   std::vector<std::string> words() const {
     const auto& slots = records.mystery.words;
@@ -67,7 +70,7 @@ TEST(WordList, BeginningAListWipesTheLastGamesScores) {
   records.sheet.playerNames[0] = "Ann";
   records.sheet.words[0] = "OLD";
   records.sheet.misses[13][11] = 11;
-  records.scoresAvailable = true;
+  records.sheet.scoresAvailable = true;
   EXPECT_EQ(s.enter(""), -1);
   EXPECT_EQ(s.words(), (std::vector<std::string>(5)));
   EXPECT_EQ(records.mystery.wordCount, 0);
@@ -75,7 +78,7 @@ TEST(WordList, BeginningAListWipesTheLastGamesScores) {
   EXPECT_EQ(records.sheet.playerNames[0], "");
   EXPECT_EQ(records.sheet.words[0], "");
   EXPECT_EQ(records.sheet.misses[13][11], 0);
-  EXPECT_FALSE(records.scoresAvailable);
+  EXPECT_FALSE(records.sheet.scoresAvailable);
   EXPECT_EQ(records.roster.playerNames[1], "Bob");
 }
 
@@ -99,7 +102,7 @@ TEST(WordList, AnEmptyOrAbandonedFirstWordAbandonsTheList) {
     EXPECT_FALSE(s.accepted);
     EXPECT_EQ(records.mystery.wordCount, 0);
     EXPECT_EQ(s.words(), (std::vector<std::string>(5)));
-    EXPECT_FALSE(records.scoresAvailable);
+    EXPECT_FALSE(records.sheet.scoresAvailable);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
   }
 }
@@ -206,7 +209,7 @@ TEST(WordList, EscapeOnTheConfirmationOrACorrectionAbandonsTheList) {
     EXPECT_FALSE(s.accepted);
     EXPECT_EQ(records.mystery.wordCount, c.count);
     EXPECT_EQ(s.words(), c.words);
-    EXPECT_FALSE(records.scoresAvailable);
+    EXPECT_FALSE(records.sheet.scoresAvailable);
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white);
   }
 }

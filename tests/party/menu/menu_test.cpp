@@ -9,10 +9,10 @@
 #include "party/party_main.hpp"
 #include "party/records.hpp"
 #include "party/startup.hpp"
-#include "platform/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/party/menu/seams.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
 
 using platform::headless::HeadlessOptions;
@@ -24,13 +24,11 @@ namespace {
 constexpr std::uint8_t kAltN = 49;
 
 // gallowsfest after its start-up, at its menu; the stand-in screens accept by default.
-struct PartyMenu {
-  explicit PartyMenu(HeadlessOptions options = {}) : pc(options) {
-    kit::state = kit::KitState{};
-    play::chooseEdition(party::kEdition);
-    party::records = party::PartyRecords{};
+struct PartyMenu : FreshProgram {
+  explicit PartyMenu(HeadlessOptions options = {})
+      : FreshProgram({party::kEdition}, options, party::records) {
     partytest::seams = partytest::Seams{};
-    party::partyStartup();
+    party::partyStartup(party::records);
   }
   // Writes a mark beside the box at the first wait for a choice: a full redraw wipes it out.
   void markFirstWait() {
@@ -42,10 +40,11 @@ struct PartyMenu {
     });
   }
   bool markKept() const { return pc.text(1, 1, 4) == "mark"; }
-  int runMenu() { return pc.run(party::partyOptionsMenu); }
+  int runMenu() {
+    return pc.run([] { party::partyOptionsMenu(party::records); });
+  }
   int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
 
-  HeadlessPc pc;
   bool marked = false;
 };
 
@@ -53,18 +52,6 @@ void giveRoster() {
   party::records.roster.playerCount = 2;
   party::records.roster.playerNames[0] = "Al";
   party::records.roster.playerNames[1] = "Bo";
-}
-
-std::string frameText(const platform::Frame& frame) {
-  std::string out;
-  for (int row = 1; row <= platform::kRows; ++row) {
-    std::string cp437;
-    for (int col = 1; col <= platform::kColumns; ++col) {
-      cp437 += static_cast<char>(frame.at(col, row).glyph);
-    }
-    out += platform::utf8FromCp437(cp437) + "\n";
-  }
-  return out;
 }
 
 }  // namespace
@@ -176,7 +163,7 @@ TEST(PartyMenu, ChoicesAndTheScreensTheyLeadTo) {
     SCOPED_TRACE(c.name);
     PartyMenu m;
     if (c.roster) giveRoster();
-    party::records.scoresAvailable = c.scores;
+    party::records.sheet.scoresAvailable = c.scores;
     partytest::seams.rosterAccepted = c.rosterAccepted;
     partytest::seams.wordsAccepted = c.wordsAccepted;
     m.markFirstWait();
@@ -214,7 +201,7 @@ TEST(PartyMenu, ChoiceThreeWithoutScoresIsRefusedAndTheBoxDrawnOverTheMessage) {
       EXPECT_TRUE(m.markKept()) << "drawn over, not cleared";
       continue;
     }
-    expectScreenText("party_menu_no_scores", frameText(during));
+    expectScreen(during, "party_menu_no_scores");
     EXPECT_EQ(platform::foregroundOf(during.at(22, 11).attr), 14);
     const std::vector<platform::headless::Tone> tones{{0, 1000}, {1, 0},       {1, 100}, {201, 50},
                                                       {601, 0},  {2601, 1000}, {2602, 0}};
@@ -237,13 +224,13 @@ TEST(PartyStartup, EmptiesTheRecordsAndPreparesTheConsole) {
   play::chooseEdition(party::kEdition);
   giveRoster();
   party::records.mystery.wordCount = 3;
-  party::records.scoresAvailable = true;
-  party::partyStartup();
-  EXPECT_FALSE(party::rosterAvailable());
+  party::records.sheet.scoresAvailable = true;
+  party::partyStartup(party::records);
+  EXPECT_FALSE(party::rosterAvailable(party::records.roster));
   EXPECT_EQ(party::records.roster.playerCount, 0);
   EXPECT_TRUE(party::records.roster.playerNames[0].empty());
   EXPECT_EQ(party::records.mystery.wordCount, 0);
-  EXPECT_FALSE(party::records.scoresAvailable);
+  EXPECT_FALSE(party::records.sheet.scoresAvailable);
   EXPECT_TRUE(kit::state.soundOn);
   EXPECT_TRUE(kit::state.colourOn);
   EXPECT_EQ(kit::state.startAttribute, 0x1e);
@@ -255,7 +242,7 @@ TEST(PartyFarewell, TypesItsLinesOnTheStartColoursAndGivesTheConsoleBack) {
   PartyMenu m;
   m.pc.type("6");
   EXPECT_EQ(m.pc.run([] {
-    party::partyOptionsMenu();
+    party::partyOptionsMenu(party::records);
     party::partyFarewell();
   }),
             0);

@@ -11,21 +11,27 @@ Seams seams;
 
 namespace party {
 
-bool enterRoster() {
+namespace {
+ListEnd endOf(bool accepted) {
+  return accepted ? ListEnd::accepted : ListEnd::abandoned;
+}
+}  // namespace
+
+ListEnd enterRoster(PartyRoster&, MysteryWords&) {
   partytest::seams.calls.push_back("roster");
-  return partytest::seams.rosterAccepted;
+  return endOf(partytest::seams.rosterAccepted);
 }
 
-bool enterMysteryWords() {
+ListEnd enterMysteryWords(std::string_view, MysteryWords&, ScoreSheet&) {
   partytest::seams.calls.push_back("words");
-  return partytest::seams.wordsAccepted;
+  return endOf(partytest::seams.wordsAccepted);
 }
 
-void runTurns() {
+void runTurns(const PartyRoster&, const MysteryWords&, ScoreSheet&) {
   partytest::seams.calls.push_back("turns");
 }
 
-void showTotalScores() {
+void showTotalScores(const ScoreSheet&) {
   partytest::seams.calls.push_back("totals");
 }
 
