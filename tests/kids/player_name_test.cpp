@@ -36,7 +36,7 @@ void start() {
 }
 
 int ask(HeadlessPc& pc) {
-  return pc.run([] { kids::askPlayerName(); });
+  return pc.run([] { kids::records.playerName = kids::askPlayerName(); });
 }
 
 int countTones(const HeadlessPc& pc, int hz) {
@@ -217,8 +217,7 @@ TEST(PlayerName, ThePickerGivesEveryNameOfTheTable) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     HeadlessPc pc({.seed = seed});
     start();
-    kids::pickFallbackName();
-    given.insert(kids::records.playerName);
+    given.insert(kids::pickFallbackName());
   }
   EXPECT_EQ(given, std::set<std::string>(kids::FallbackNames.begin(), kids::FallbackNames.end()));
 }
