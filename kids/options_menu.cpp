@@ -78,7 +78,7 @@ bool namePlayerIfNeeded() {
 
 void newGame() {
   if (!namePlayerIfNeeded()) return;
-  resetTurn(records, wordList);
+  resetTurn(records.tally, records.turnEntered, wordList);
   closeGame(runWordSequence(records.tally, wordList, records.playerName), records, wordList);
 }
 
