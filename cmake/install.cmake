@@ -1,12 +1,20 @@
 # What an installation holds: each program in the games directory with its manual page and its
 # desktop entry, nooselet's word list in the data directory it looks in, the README and its
-# pictures in the documentation directory, the icon in the icon theme.
+# pictures in the documentation directory with the copyright and the changelog, the icon in the
+# icon theme.
 find_program(GZIP gzip REQUIRED)
 foreach(program nooselet gallowsfest)
   if(NOT TARGET ${program})
     continue()
   endif()
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # A stripping install (cmake --install --strip, and the package) also drops the sections that
+  # only name the compiler and linker, as Debian's packages do.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
   # Manual pages are installed compressed, as Debian's policy asks.
   set(page ${CMAKE_BINARY_DIR}/man/${program}.6.gz)
@@ -23,6 +31,14 @@ endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/NOOSELET.LST DESTINATION ${GALLOWS_DATA_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence in Debian's machine-readable form, and the Debian changelog compressed as policy asks.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${changelog}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
+add_custom_target(changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.svg")
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "kids/score_numbers.hpp"
+#include "kids/word_list.hpp"
 #include "platform/dos_file.hpp"
+#include "platform/player_folder.hpp"
 
 namespace kids {
 
@@ -21,7 +23,20 @@ std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength) {
   return line;
 }
 
+// The current directory's file, or the player's own where the current directory has no part in
+// the run; the folder is made when first wanted. Without a home folder, the current directory's.
+std::string scoreFilePath() {
+  const std::string name(kScoreFile);
+  if (!wordList.cameWithProgram) return name;
+  const std::string folder = platform::playerFolder();
+  if (folder.empty()) return name;
+  platform::makePlayerFolder(folder);
+  return folder + "/" + name;
+}
+
 }  // namespace
+
+ScoreFile::ScoreFile() : file_(scoreFilePath()) {}
 
 platform::FileState ScoreFile::read(TopTen& table) {
   platform::DosTextReader reader;

@@ -4,15 +4,16 @@
 #include "kids/top_ten_table.hpp"
 #include "platform/kept_file.hpp"
 
-// The Top Ten file in the current directory: ten records of five lines (words tried, percentage,
-// name, date, time).
+// The Top Ten file: ten records of five lines (words tried, percentage, name, date, time). It is
+// kept in the current directory, or in the player's own folder when the word list came with the
+// program, as an installed game's does.
 namespace kids {
 
 // The score file, held under its lock from the read to the write, so that two games finishing
 // at once both keep their places.
 class ScoreFile {
  public:
-  ScoreFile() : file_(kScoreFile) {}
+  ScoreFile();
 
   // Fills the table from the file: missing lines read as empty, numbers that are not sensible as
   // 0, texts cut to their widths. Missing when there is no file; unreadable when there is one

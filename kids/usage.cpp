@@ -14,7 +14,10 @@ const platform::ProgramInfo kUsage{
     "          is given. It is looked for in the current directory, beside the\n"
     "          program and in the installed data directory. Further arguments\n"
     "          are ignored.\n"
-    "The Top Ten best turns are kept in NOOSELET.SCO in the current directory.\n",
+    "The Top Ten best turns are kept in NOOSELET.SCO: in the current directory when\n"
+    "the word list is read from there or named on the command line; when the list\n"
+    "came with the program, in $XDG_DATA_HOME/gallows (~/.local/share/gallows when\n"
+    "XDG_DATA_HOME is unset or not absolute).\n",
     "WORDLIST",
 };
 

@@ -13,6 +13,9 @@ struct WordList {
   std::array<int, kMaxWords + 1> usedMark{};     // 0: not drawn in this turn; else its number
   int wordsLoaded = 0;
   std::string fileName;  // as the program names it on its error screens
+  // Not named by the player nor found in the current directory, but beside the program or in
+  // its installed data folder: the current directory then has no part in the run.
+  bool cameWithProgram = false;
 };
 
 extern WordList wordList;

@@ -29,16 +29,20 @@ std::string shownName(const std::string& name) {
   return std::string(kCut) + name.substr(name.size() - (kMaxShownName - kCut.size()));
 }
 
+enum class ListPlace { nowhere, currentDirectory, withProgram };
+
 // Where the list is looked for, in order: the current directory, as the program tells the
 // user; beside the program; the data directory of the tree it is installed in, found from the
 // program's own place so that the tree may be unpacked anywhere.
-bool openWordList(platform::DosTextReader& reader, std::string_view name) {
+ListPlace openWordList(platform::DosTextReader& reader, std::string_view name) {
+  if (reader.open(name) == platform::FileState::opened) return ListPlace::currentDirectory;
   const std::string program = platform::programDirectory();
-  const std::string installed = program.empty() ? "" : program + GALLOWS_DATA_FROM_PROGRAM;
-  const std::string directories[] = {"", program, installed};
-  return std::ranges::any_of(directories, [&](const std::string& dir) {
+  if (program.empty()) return ListPlace::nowhere;
+  const std::string directories[] = {program, program + GALLOWS_DATA_FROM_PROGRAM};
+  const bool found = std::ranges::any_of(directories, [&](const std::string& dir) {
     return reader.open(name, dir) == platform::FileState::opened;
   });
+  return found ? ListPlace::withProgram : ListPlace::nowhere;
 }
 
 // A line that holds no letter A to Z could never be won, or would be won before a key is
@@ -49,7 +53,7 @@ bool isWord(std::string_view line) {
 }
 
 // The refusal to start: each line on every second row from row 2, in the colours of start-up,
-// then the buzz, a pause to read it, and the end.
+// then the buzz, a pause to read it, and the end with exit code 1, so that a script can tell.
 [[noreturn]] void refuseToStart(std::span<const std::string> lines) {
   platform::clearScreen();
   for (const std::string& line : lines) {
@@ -59,7 +63,7 @@ bool isWord(std::string_view line) {
   }
   kit::buzzCue();
   platform::delay(kRefusalMs);
-  platform::endProgram(0);
+  platform::endProgram(1);
 }
 
 [[noreturn]] void refuseMissingList() {
@@ -90,12 +94,15 @@ bool isWord(std::string_view line) {
 }  // namespace
 
 void loadWordList() {
-  std::string name(platform::argCount() >= 1 ? platform::arg(1) : kWordListFile);
+  const bool named = platform::argCount() >= 1;
+  std::string name(named ? platform::arg(1) : kWordListFile);
   kit::upcaseText(name);
   wordList.fileName = shownName(platform::cp437FromFileText(name));
 
   platform::DosTextReader reader;
-  if (!openWordList(reader, name)) refuseMissingList();
+  const ListPlace place = openWordList(reader, name);
+  if (place == ListPlace::nowhere) refuseMissingList();
+  wordList.cameWithProgram = !named && place == ListPlace::withProgram;
   wordList.wordsLoaded = 0;
   std::string line;
   while (wordList.wordsLoaded < kMaxWords && reader.readLine(line, kMaxWordLength)) {

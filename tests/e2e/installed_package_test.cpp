@@ -95,7 +95,8 @@ bool showsAnywhere(const PtySession& s, const std::string& utf8) {
 }
 
 // The games where Debian puts them; from an empty directory the installed nooselet finds the
-// installed list, plays a word and keeps its Top Ten in that directory.
+// installed list, plays a word and keeps its Top Ten in the player's own folder under HOME,
+// leaving the current directory empty.
 TEST_F(InstalledPackage, HoldsTheGamesAndNooseletPlaysFromAnEmptyDirectory) {
   const fs::path root = scratch_ / "root";
   const fs::path deb = makeAndUnpack(root);
@@ -116,8 +117,12 @@ TEST_F(InstalledPackage, HoldsTheGamesAndNooseletPlaysFromAnEmptyDirectory) {
   }
   EXPECT_TRUE(fs::is_regular_file(root / "usr/share/games/gallows/NOOSELET.LST"));
   EXPECT_TRUE(fs::is_regular_file(root / "usr/share/doc/gallows/README.md"));
+  EXPECT_TRUE(fs::is_regular_file(root / "usr/share/doc/gallows/copyright"));
+  EXPECT_TRUE(fs::is_regular_file(root / "usr/share/icons/hicolor/scalable/apps/gallows.svg"));
+  EXPECT_TRUE(fs::is_regular_file(root / "usr/share/icons/hicolor/48x48/apps/gallows.png"));
 
-  Launch launch = usual({{"GALLOWS_SEED", "2026"}});
+  const fs::path home = scratch_ / "home";
+  Launch launch = usual({{"GALLOWS_SEED", "2026"}, {"HOME", home.string()}, {"XDG_DATA_HOME", ""}});
   launch.files = std::map<std::string, std::string>{};
   PtySession s((root / "usr/games/nooselet").string(), launch);
   ASSERT_TRUE(atMenu(s)) << s.screenText();
@@ -150,7 +155,8 @@ TEST_F(InstalledPackage, HoldsTheGamesAndNooseletPlaysFromAnEmptyDirectory) {
     return s.text(24, 19, 32) == "Press <ANY KEY> for Options Menu" && s.waitingForKey();
   })) << s.screenText();
 
-  const std::string scores = fileText(fs::path(s.directory()) / "NOOSELET.SCO");
+  const std::string scores = fileText(home / ".local/share/gallows/NOOSELET.SCO");
+  EXPECT_TRUE(fs::is_empty(s.directory()));
   std::size_t lines = 0;
   for (std::size_t at = 0; (at = scores.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
   EXPECT_EQ(lines, 50u) << scores;

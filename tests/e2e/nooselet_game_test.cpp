@@ -150,8 +150,34 @@ TEST(NooseletGame, ATurnFromTheNameToTheTopTenAndOn) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
+// With no list in the current directory, the program reads the one beside it, and the Top Ten it
+// writes is the player's own: under the home folder's data folder, nothing in the current one.
+TEST(NooseletGame, KeepsThePlayersOwnTopTenWhenTheListCameWithTheProgram) {
+  std::string home = (std::filesystem::temp_directory_path() / "gallows-home-XXXXXX").string();
+  ASSERT_NE(mkdtemp(home.data()), nullptr);
+  Launch launch = usual({{"HOME", home}, {"XDG_DATA_HOME", ""}});
+  launch.files.emplace();
+  {
+    PtySession s(NOOSELET, launch);
+    ASSERT_TRUE(atMenu(s)) << s.screenText();
+    s.type("e");
+    ASSERT_TRUE(waitsWith(s, [&] { return shows(s, 24, 19, "Press <ANY KEY> for Options Menu"); }))
+        << s.screenText();
+    EXPECT_TRUE(fileText(std::filesystem::path(home) / ".local/share/gallows/NOOSELET.SCO")
+                    .starts_with("0\r\n0\r\nNo One\r\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(s.directory()));
+    s.type(" ");
+    ASSERT_TRUE(atMenu(s)) << s.screenText();
+    s.type("i");
+    std::optional<int> status = s.waitForExit();
+    ASSERT_TRUE(status.has_value()) << s.screenText();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  }
+  std::filesystem::remove_all(home);
+}
+
 // The word list it cannot find: the error screen in the colours of start-up, then the end with
-// exit code 0 and the terminal given back.
+// exit code 1 and the terminal given back.
 TEST(NooseletGame, RefusesToStartWithoutItsWordList) {
   struct Case {
     const char* what;
@@ -174,7 +200,7 @@ TEST(NooseletGame, RefusesToStartWithoutItsWordList) {
     PtySession s(NOOSELET, launch);
     std::optional<int> status = s.waitForExit();
     ASSERT_TRUE(status.has_value()) << s.screenText();
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     const std::string rows[] = {
         "", "Program unable to locate " + c.name,
         "", "This is the default dictionary for the program",

@@ -209,7 +209,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
        "..." + std::string(26, 'Z') + "/../ZEROS.LST"},
   };
   for (const RefusalCase& c : cases) {
-    EXPECT_EQ(load(c.args), 0) << c.what;
+    EXPECT_EQ(load(c.args), 1) << c.what;
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(trimmed(machine->row(2 * i + 2)), withName(c.rows[i], c.shownName)) << c.what;
       EXPECT_EQ(trimmed(machine->row(2 * i + 3)), "") << c.what;
@@ -220,7 +220,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
 TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
   machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
   kit::state.soundOn = true;
-  EXPECT_EQ(machine->run(kids::loadWordList), 0);
+  EXPECT_EQ(machine->run(kids::loadWordList), 1);
   using Tone = platform::headless::Tone;
   EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
   EXPECT_EQ(machine->clock(), 4100);

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kids/edition.hpp"
+#include "kids/records.hpp"
+#include "kids/top_ten.hpp"
+#include "kids/word_list.hpp"
+#include "kit/state.hpp"
+#include "platform/dos_file.hpp"
+#include "platform/headless/headless_pc.hpp"
+#include "tests/temp_directory.hpp"
+
+// Where the Top Ten is kept: the current directory when the player's list is read there or named
+// on the command line; the player's own folder when the list came with the program.
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::HeadlessOptions;
+using platform::headless::HeadlessPc;
+
+// Sets or (null) unsets a variable for the test, and gives back its old value afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class TopTenPlace : public tests::InTempDirectory {
+ protected:
+  void SetUp() override {
+    InTempDirectory::SetUp();
+    kids::records = kids::KidsRecords{};
+    kids::wordList = kids::WordList{};
+    kit::state = kit::KitState{};
+    kit::state.style = &kids::kEdition.kit;
+  }
+  void TearDown() override {
+    kids::wordList = kids::WordList{};
+    InTempDirectory::TearDown();
+  }
+
+  // Loads the list as start-up does, then shows the Top Ten, which writes a fresh file where the
+  // Top Ten is kept.
+  void loadAndShow(std::vector<std::string> args) {
+    HeadlessPc machine{HeadlessOptions{.args = std::move(args)}};
+    ASSERT_EQ(machine.run(kids::loadWordList), 0);
+    machine.type("x");
+    ASSERT_EQ(machine.run([] { kids::showTopTen(kids::TopTenMode::showOnly); }), 0);
+  }
+
+  // The score files under the test's directory, by their paths from it.
+  std::vector<std::string> scoreFiles() const {
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory())) {
+      if (entry.path().filename() == "NOOSELET.SCO") {
+        found.push_back(fs::relative(entry.path(), directory()).string());
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(TopTenPlace, StaysInTheCurrentDirectoryWithThePlayersOwnList) {
+  const ScopedVariable home("HOME", (directory() + "/home").c_str());
+  const ScopedVariable data("XDG_DATA_HOME", nullptr);
+  const std::string beside = "PLACE-" + std::to_string(getpid()) + ".LST";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"the list in the current directory", {}},
+      {"a list named on the command line", {"mine.lst"}},
+      {"a list named on the command line, found beside the program", {beside}},
+  };
+  writeFile(platform::programDirectory() + beside, "beside\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("NOOSELET.LST", "cat\r\n");
+    writeFile("MINE.LST", "dog\r\n");
+    loadAndShow(c.args);
+    EXPECT_EQ(scoreFiles(), std::vector<std::string>{"NOOSELET.SCO"});
+    fs::remove("NOOSELET.SCO");
+  }
+  fs::remove(platform::programDirectory() + beside);
+}
+
+TEST_F(TopTenPlace, IsThePlayersOwnWhenTheListCameWithTheProgram) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> dataHome;
+    std::string expected;  // from the test's directory
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME set", directory() + "/data", "data/gallows/NOOSELET.SCO"},
+      {"XDG_DATA_HOME unset", std::nullopt, "home/.local/share/gallows/NOOSELET.SCO"},
+      {"XDG_DATA_HOME relative", "data", "home/.local/share/gallows/NOOSELET.SCO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScopedVariable home("HOME", (directory() + "/home").c_str());
+    const ScopedVariable data("XDG_DATA_HOME", c.dataHome ? c.dataHome->c_str() : nullptr);
+    HeadlessPc machine;
+    kids::wordList.cameWithProgram = true;
+    machine.type("x");
+    ASSERT_EQ(machine.run([] { kids::showTopTen(kids::TopTenMode::showOnly); }), 0);
+    EXPECT_EQ(scoreFiles(), std::vector<std::string>{c.expected});
+    // The folder and the parents it made are the player's alone.
+    for (fs::path folder = fs::path(c.expected).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+      struct stat info {};
+      ASSERT_EQ(stat((fs::path(directory()) / folder).c_str(), &info), 0) << folder;
+      EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+    fs::remove_all("data");
+    fs::remove_all("home");
+  }
+}
+
+}  // namespace
