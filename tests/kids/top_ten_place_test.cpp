@@ -12,6 +12,7 @@
 #include "kids/records.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
@@ -41,6 +42,11 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
+// The Top Ten as the menu's View Top Ten shows it.
+void viewTopTen() {
+  kids::showTopTen(kids::TopTenMode::showOnly, kids::records.tally, kids::records.playerName);
+}
+
 class TopTenPlace : public tests::InTempDirectory {
  protected:
   void SetUp() override {
@@ -61,7 +67,7 @@ class TopTenPlace : public tests::InTempDirectory {
     HeadlessPc machine{HeadlessOptions{.args = std::move(args)}};
     ASSERT_EQ(machine.run(kids::loadWordList), 0);
     machine.type("x");
-    ASSERT_EQ(machine.run([] { kids::showTopTen(kids::TopTenMode::showOnly); }), 0);
+    ASSERT_EQ(machine.run(viewTopTen), 0);
   }
 
   // The score files under the test's directory, by their paths from it.
@@ -119,7 +125,7 @@ TEST_F(TopTenPlace, IsThePlayersOwnWhenTheListCameWithTheProgram) {
     HeadlessPc machine;
     kids::wordList.cameWithProgram = true;
     machine.type("x");
-    ASSERT_EQ(machine.run([] { kids::showTopTen(kids::TopTenMode::showOnly); }), 0);
+    ASSERT_EQ(machine.run(viewTopTen), 0);
     EXPECT_EQ(scoreFiles(), std::vector<std::string>{c.expected});
     // The folder and the parents it made are the player's alone.
     for (fs::path folder = fs::path(c.expected).parent_path(); !folder.empty();
