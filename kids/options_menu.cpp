@@ -72,7 +72,7 @@ constexpr kit::OptionsMenu kMenu{
 };
 
 bool namePlayerIfNeeded() {
-  if (records.playerName.empty()) records.playerName = askPlayerName();
+  if (records.playerName.empty()) askPlayerName(records.playerName);
   return !records.playerName.empty();
 }
 
@@ -99,7 +99,7 @@ void runChoice(std::uint8_t key) {
       newGame();
       break;
     case 'B':
-      records.playerName = askPlayerName();
+      askPlayerName(records.playerName);
       break;
     case 'C':
       continueGame();

@@ -43,8 +43,7 @@ bool asksForHelp(const std::string& name) {
 
 }  // namespace
 
-std::string askPlayerName() {
-  std::string name;
+void askPlayerName(std::string& name) {
   kit::clearInnerWindow();
   for (;;) {
     drawPrompt();
@@ -58,7 +57,6 @@ std::string askPlayerName() {
     kit::smallSignature();
   }
   kit::hideCursor();
-  return name;
 }
 
 }  // namespace kids

@@ -36,7 +36,7 @@ void start() {
 }
 
 int ask(HeadlessPc& pc) {
-  return pc.run([] { kids::records.playerName = kids::askPlayerName(); });
+  return pc.run([] { kids::askPlayerName(kids::records.playerName); });
 }
 
 int countTones(const HeadlessPc& pc, int hz) {
