@@ -1,6 +1,7 @@
 // Start-up of nooselet in a pseudo-terminal against a minimal curses program drawing the same
 // menu: from exec to the first byte of output and to the whole menu on the screen (read back
-// through libvterm), the CPU time spent up to it, and the peak memory once the menu is up. Nooselet
+// through libvterm), the CPU time spent up to it, and the peak memory once the menu is up and the
+// memory still held then (what an audio library that found no device gave back shows). Nooselet
 // runs with no waits, with sound off and with the live device (opened in the background; silent
 // where there is none).
 #include <poll.h>
@@ -41,6 +42,7 @@ struct Run {
   double firstByteMs = -1, menuMs = -1;
   double cpuMs = -1;  // on a CPU up to the whole menu, all threads: unmoved by a busy machine
   long peakKb = -1;
+  long heldKb = -1;
 };
 
 // Milliseconds all the process's threads have spent on a CPU.
@@ -57,11 +59,12 @@ double cpuMilliseconds(pid_t pid) {
   return static_cast<double>(total) / 1e6;
 }
 
-long peakKilobytes(pid_t pid) {
+// A line of /proc/PID/status in kilobytes: VmHWM (the peak) or VmRSS (resident now).
+long memoryKilobytes(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field + ':', 0) == 0) return std::stol(line.substr(field.size() + 1));
   }
   return -1;
 }
@@ -130,7 +133,8 @@ Run runOnce(const Program& program) {
       settleUntil = Clock::now() + std::chrono::milliseconds(kSettleMs);
     }
   }
-  run.peakKb = peakKilobytes(pid);
+  run.peakKb = memoryKilobytes(pid, "VmHWM");
+  run.heldKb = memoryKilobytes(pid, "VmRSS");
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   close(master);
@@ -144,19 +148,20 @@ double median(std::vector<double> values) {
 }
 
 struct Figures {
-  double firstByte, menu, menuMin, cpu, peakMb;
+  double firstByte, menu, menuMin, cpu, peakMb, heldMb;
 };
 
 Figures figuresOf(const std::vector<Run>& runs) {
-  std::vector<double> first, menu, cpu, peak;
+  std::vector<double> first, menu, cpu, peak, held;
   for (const Run& r : runs) {
     first.push_back(r.firstByteMs);
     menu.push_back(r.menuMs);
     cpu.push_back(r.cpuMs);
     peak.push_back(static_cast<double>(r.peakKb) / 1024);
+    held.push_back(static_cast<double>(r.heldKb) / 1024);
   }
-  return {median(first), median(menu), *std::min_element(menu.begin(), menu.end()), median(cpu),
-          median(peak)};
+  return {median(first), median(menu), *std::min_element(menu.begin(), menu.end()),
+          median(cpu),   median(peak), median(held)};
 }
 
 }  // namespace
@@ -195,15 +200,15 @@ int main() {
   }
   Figures curses = figuresOf(runs[0]);
   std::printf("%d runs each; medians (menu also its fastest)\n", kRounds);
-  std::printf("%-22s %12s %16s %14s %14s\n", "", "first byte", "whole menu", "CPU to menu",
-              "peak memory");
+  std::printf("%-22s %12s %16s %14s %14s %14s\n", "", "first byte", "whole menu", "CPU to menu",
+              "peak memory", "held memory");
   for (int p = 0; p < kPrograms; ++p) {
     Figures f = figuresOf(runs[p]);
-    std::printf("%-22s %9.2f ms %7.2f (%5.2f) ms %11.2f ms %11.2f MB", programs[p].name,
-                f.firstByte, f.menu, f.menuMin, f.cpu, f.peakMb);
+    std::printf("%-22s %9.2f ms %7.2f (%5.2f) ms %11.2f ms %11.2f MB %11.2f MB", programs[p].name,
+                f.firstByte, f.menu, f.menuMin, f.cpu, f.peakMb, f.heldMb);
     if (p > 0) {
-      std::printf("   x%.2f time, x%.2f CPU, x%.2f memory", f.menu / curses.menu,
-                  f.cpu / curses.cpu, f.peakMb / curses.peakMb);
+      std::printf("   x%.2f time, x%.2f CPU, x%.2f peak, x%.2f held", f.menu / curses.menu,
+                  f.cpu / curses.cpu, f.peakMb / curses.peakMb, f.heldMb / curses.heldMb);
     }
     std::printf("\n");
   }

@@ -1,7 +1,7 @@
 // Bytes the terminal is sent for a nooselet session: the title box, a new game for Sue, one word
 // played to the hanging, the results and the Top Ten, the menu and the farewell. The session runs
 // on the headless PC; every frame it presents goes through the terminal's renderer, as the real
-// terminal does, once for each colour depth. A full repaint of every frame is the comparison.
+// terminal does, once for each colour depth, and through ncurses, by kind of frame.
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +19,8 @@
 #include "platform/ansi/renderer.hpp"
 #include "platform/headless/headless_pc.hpp"
 
+#include "curses_frames.hpp"
+
 namespace {
 
 using platform::Frame;
@@ -26,24 +28,38 @@ using platform::ansi::ColourDepth;
 using platform::ansi::Renderer;
 using platform::ansi::TerminalKind;
 
+// The keys of the session: a new game; the name; two hits and eleven misses on CAT, the last
+// hanging the player; a key past the hanging; the results; the Top Ten; Escape leaves the menu.
+constexpr const char* kKeys = "ASue\rCABDEFGHIJKLMM\r\r\x1b";
+
 // The frames nooselet presents in the session, on a colour display (mode 3) or a monochrome one
-// (mode 7), as the real terminal would tell it.
-std::vector<Frame> sessionFrames(int videoMode) {
+// (mode 7), as the real terminal would tell it, each with the number of keys typed before it.
+struct Session {
+  std::vector<Frame> frames;
+  std::vector<int> keysBefore;
+};
+
+Session sessionFrames(int videoMode) {
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
   kids::records = kids::KidsRecords{};
   std::filesystem::remove("NOOSELET.SCO");
   platform::headless::HeadlessPc pc({.videoMode = videoMode});
-  std::vector<Frame> frames;
-  pc.onPresent([&](const Frame& frame) { frames.push_back(frame); });
-  // A new game; the name; eleven misses on CAT; M; the results; the Top Ten; leave the menu.
-  pc.type("ASue\rBDEFGHIJKLMM\r\r");
+  Session session;
+  int keyWaits = 0;
+  pc.onKeyWait([&] { ++keyWaits; });
+  pc.onPresent([&](const Frame& frame) {
+    session.frames.push_back(frame);
+    session.keysBefore.push_back(keyWaits);
+  });
+  std::string keys = kKeys;
+  pc.type(keys.substr(0, keys.size() - 1));
   pc.typeCode(27);
   if (pc.run(kids::kidsMain) != 0 || kids::records.tally.wordsMissed != 1) {
     std::fprintf(stderr, "the session did not go as scripted\n");
     std::exit(1);
   }
-  return frames;
+  return session;
 }
 
 struct Figures {
@@ -99,8 +115,74 @@ Figures fullRepaints(const std::vector<Frame>& frames, TerminalKind kind) {
   return f;
 }
 
+// The kinds of frame, by the keys typed before them.
+struct Kind {
+  const char* name;
+  int firstKeys, lastKeys;
+};
+constexpr Kind kKinds[] = {
+    {"title box, menu", 0, 0},
+    {"name field", 1, 4},
+    {"board", 5, 5},
+    {"hit", 6, 7},
+    {"miss", 8, 17},
+    {"hanging", 18, 18},
+    {"results, Top Ten", 19, 21},
+    {"farewell", 22, 22},
+};
+
+struct Bytes {
+  std::size_t ours = 0, curses = 0;
+};
+
+// Each present drawn by the renderer and by ncurses, added up by kind; the last entry: every
+// present drawn whole on a cleared screen.
+std::vector<Bytes> besideCurses(const Session& session, ColourDepth depth) {
+  std::vector<Bytes> kinds(std::size(kKinds) + 1);
+  Renderer renderer(TerminalKind{depth, true, false, true});
+  Renderer repainter(TerminalKind{depth, true, false, true});
+  bench::CursesFrames curses(depth);
+  bench::CursesFrames cursesRepainting(depth);
+  for (std::size_t i = 0; i < session.frames.size(); ++i) {
+    const Frame& frame = session.frames[i];
+    std::string out;
+    renderer.draw(frame, out);
+    for (std::size_t k = 0; k < std::size(kKinds); ++k) {
+      if (session.keysBefore[i] < kKinds[k].firstKeys || session.keysBefore[i] > kKinds[k].lastKeys)
+        continue;
+      kinds[k].ours += out.size();
+      kinds[k].curses += curses.draw(frame, false);
+    }
+    std::string whole;
+    repainter.invalidate();
+    repainter.draw(frame, whole);
+    kinds.back().ours += whole.size();
+    kinds.back().curses += cursesRepainting.draw(frame, true);
+  }
+  return kinds;
+}
+
+void compare(const Session& session) {
+  const std::pair<const char*, ColourDepth> depths[] = {{"16 colours", ColourDepth::ansi16},
+                                                        {"256 colours", ColourDepth::xterm256},
+                                                        {"24-bit", ColourDepth::direct}};
+  std::vector<std::vector<Bytes>> byDepth;
+  for (const auto& depth : depths) byDepth.push_back(besideCurses(session, depth.second));
+  std::printf("\nbytes by kind of frame, the program's / ncurses' (ratio)\n%-17s", "");
+  for (const auto& depth : depths) std::printf(" %26s", depth.first);
+  std::printf("\n");
+  for (std::size_t k = 0; k <= std::size(kKinds); ++k) {
+    std::printf("%-17s", k < std::size(kKinds) ? kKinds[k].name : "full redraws");
+    for (const std::vector<Bytes>& kinds : byDepth) {
+      std::printf(" %9zu / %8zu (%4.2f)", kinds[k].ours, kinds[k].curses,
+                  static_cast<double>(kinds[k].ours) / static_cast<double>(kinds[k].curses));
+    }
+    std::printf("\n");
+  }
+}
+
 void report(const char* name, const std::vector<Frame>& frames, ColourDepth depth) {
-  TerminalKind kind{depth, true, false};
+  TerminalKind kind{depth, true, false, true};
   Figures diff = incremental(frames, kind);
   Figures full = fullRepaints(frames, kind);
   std::printf(
@@ -119,12 +201,14 @@ int main() {
   if (mkdtemp(directory.data()) == nullptr || chdir(directory.c_str()) != 0) return 1;
   std::ofstream("NOOSELET.LST", std::ios::binary) << "cat\r\n";
 
-  std::vector<Frame> colour = sessionFrames(3);
-  std::vector<Frame> mono = sessionFrames(7);
+  Session colourSession = sessionFrames(3);
+  const std::vector<Frame>& colour = colourSession.frames;
+  std::vector<Frame> mono = sessionFrames(7).frames;
   std::printf("nooselet session on the headless PC through the terminal's renderer (UTF-8)\n");
   report("24-bit", colour, ColourDepth::direct);
   report("256", colour, ColourDepth::xterm256);
   report("16", colour, ColourDepth::ansi16);
   report("monochrome", mono, ColourDepth::none);
+  compare(colourSession);
   std::filesystem::remove_all(directory);
 }

@@ -63,10 +63,14 @@ int nearestXterm256(Rgb colour) {
   return nearest(colour);
 }
 
+SgrParts sgrPartsOf(Attr attr, ColourDepth depth) {
+  return {blinks(attr), terminalFg(attr) ? "39" : colourParameter(foregroundOf(attr), false, depth),
+          terminalBg(attr) ? "49" : colourParameter(backgroundOf(attr), true, depth)};
+}
+
 std::string sgrOf(Attr attr, ColourDepth depth) {
-  std::string fg = terminalFg(attr) ? "39" : colourParameter(foregroundOf(attr), false, depth);
-  std::string bg = terminalBg(attr) ? "49" : colourParameter(backgroundOf(attr), true, depth);
-  return std::string("\x1b[") + (blinks(attr) ? "5;" : "25;") + fg + ';' + bg + 'm';
+  SgrParts parts = sgrPartsOf(attr, depth);
+  return std::string("\x1b[") + (parts.blink ? "5;" : "25;") + parts.fg + ';' + parts.bg + 'm';
 }
 
 }  // namespace platform::ansi

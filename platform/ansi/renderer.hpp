@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ansi/colour.hpp"
 #include "platform/ansi/glyphs.hpp"
 #include "platform/ansi/terminal_kind.hpp"
 #include "platform/frame.hpp"
@@ -10,7 +11,8 @@
 namespace platform::ansi {
 
 // Turns frames into the bytes that show them, keeping what the terminal shows so that only
-// changed cells are written. Pure: the caller writes the bytes.
+// changed cells are written, each colour change and cursor move in its shortest form. Pure: the
+// caller writes the bytes.
 class Renderer {
  public:
   explicit Renderer(TerminalKind kind);
@@ -31,15 +33,20 @@ class Renderer {
 
  private:
   bool looksSame(const Cell& a, const Cell& b) const;
-  void moveTo(int column, int row, std::string& out);
+  void clear(const Frame& frame, std::string& out);
+  void setPen(Attr attr, std::string& out);
+  std::string horizontalMove(int column, int row, const Frame& frame) const;
+  void moveTo(int column, int row, const Frame& frame, std::string& out);
+  bool blanksToTheEnd(const Frame& frame, int column, int row) const;
   void drawCells(const Frame& frame, std::string& out);
+  void drawChanges(const Frame& frame, std::string& out);
   void drawCursor(const Frame& frame, std::string& out);
   std::string givenBack() const;
 
   TerminalKind kind_;
   GlyphTable glyphs_;
-  std::array<std::string, 0x400> sgr_;  // by attribute
-  bool valid_ = false;                  // shown_, pen_ and the cursor state are what it shows
+  std::array<SgrParts, 0x400> sgr_;  // by attribute
+  bool valid_ = false;               // shown_, pen_ and the cursor state are what it shows
   Frame shown_{};
   Attr pen_ = kTerminalColours;
   int column_ = 0, row_ = 0;  // where the terminal's cursor stands; 0 when unknown

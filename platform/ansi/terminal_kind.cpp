@@ -31,6 +31,13 @@ bool withoutColours(std::string_view term) {
   return dec || term.ends_with("-mono") || term.ends_with("-m");
 }
 
+// The terminals whose clear takes the current background, as their terminfo entries say (bce):
+// xterm's, rxvt's and the Linux console. Not kitty's, screen's or tmux's.
+bool erasesWithBackground(std::string_view term) {
+  return (term.starts_with("xterm") && !term.starts_with("xterm-kitty")) ||
+         term.starts_with("rxvt") || term == "linux";
+}
+
 // The first of LC_ALL, LC_CTYPE and LANG that is set decides the character set.
 bool utf8Locale(const Environment& env) {
   for (const std::string* v : {&env.lcAll, &env.lcCtype, &env.lang}) {
@@ -52,6 +59,7 @@ TerminalKind kindOf(const Environment& env) {
   TerminalKind kind;
   kind.utf8 = utf8Locale(env);
   kind.linuxConsole = env.term == "linux";
+  kind.backColourErase = erasesWithBackground(env.term);
   if (!env.noColor.empty() || withoutColours(env.term)) {
     kind.depth = ColourDepth::none;
   } else if (env.colorTerm == "truecolor" || env.colorTerm == "24bit") {

@@ -81,9 +81,8 @@ class PortAudioSpeaker final : public LiveSpeaker {
 };
 
 bool PortAudioSpeaker::start() {
-  pa_ = portAudio();
+  pa_ = loadPortAudio();
   if (pa_ == nullptr) return false;
-  quietAudioLibraries();
   if (pa_->initialize() != paNoError) return false;
   initialised_ = true;
   PaDeviceIndex device = pa_->defaultOutputDevice();
@@ -117,6 +116,8 @@ PortAudioSpeaker::~PortAudioSpeaker() {
   }
   if (stream_ != nullptr) pa_->closeStream(stream_);
   if (initialised_) pa_->terminate();
+  // No device opened: nothing of the libraries runs any more.
+  if (stream_ == nullptr) unloadPortAudio();
 }
 
 // Plays what was stamped up to now and stops: a tone still sounding ends at once. False when the

@@ -1,6 +1,9 @@
 #include "platform/audio/portaudio_library.hpp"
 
 #include <dlfcn.h>
+#include <malloc.h>
+
+#include "platform/audio/stderr_mute.hpp"
 
 namespace platform::audio {
 
@@ -12,12 +15,17 @@ bool find(void* library, const char* name, F& function) {
   return function != nullptr;
 }
 
-const PortAudioLibrary* load() {
+void* library = nullptr;
+PortAudioLibrary pa;
+
+}  // namespace
+
+const PortAudioLibrary* loadPortAudio() {
+  if (library != nullptr) return &pa;
   // The runtime package's name for it: the development link libportaudio.so may be absent.
   // Global, so that the ALSA and JACK it brings in can be found and told to keep quiet.
-  void* library = ::dlopen("libportaudio.so.2", RTLD_NOW | RTLD_GLOBAL);
+  library = ::dlopen("libportaudio.so.2", RTLD_NOW | RTLD_GLOBAL);
   if (library == nullptr) return nullptr;
-  static PortAudioLibrary pa;
   bool complete = find(library, "Pa_Initialize", pa.initialize) &&
                   find(library, "Pa_Terminate", pa.terminate) &&
                   find(library, "Pa_GetDefaultOutputDevice", pa.defaultOutputDevice) &&
@@ -28,17 +36,20 @@ const PortAudioLibrary* load() {
                   find(library, "Pa_CloseStream", pa.closeStream) &&
                   find(library, "Pa_GetStreamInfo", pa.streamInfo);
   if (!complete) {
-    ::dlclose(library);
+    unloadPortAudio();
     return nullptr;
   }
+  quietAudioLibraries(library);
   return &pa;
 }
 
-}  // namespace
-
-const PortAudioLibrary* portAudio() {
-  static const PortAudioLibrary* library = load();
-  return library;
+void unloadPortAudio() {
+  if (library == nullptr) return;
+  ::dlclose(library);
+  library = nullptr;
+  pa = PortAudioLibrary{};
+  // What the libraries allocated while they looked for a device.
+  ::malloc_trim(0);
 }
 
 }  // namespace platform::audio

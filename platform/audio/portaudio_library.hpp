@@ -18,8 +18,11 @@ struct PortAudioLibrary {
   decltype(&Pa_GetStreamInfo) streamInfo;
 };
 
-// Loads the library on the first call (loading may print: the caller mutes standard error); null
-// when it is not installed or lacks a function. It stays loaded to the end of the process.
-const PortAudioLibrary* portAudio();
+// Loads the library and quiets the ALSA and JACK it brings in (loading may print: the caller mutes
+// standard error); null when it is not installed or lacks a function.
+const PortAudioLibrary* loadPortAudio();
+// Unloads it with the ALSA and JACK it brought in and gives their memory back: for when no
+// device opened, so that a run without sound carries no audio weight. Nothing of it may be in use.
+void unloadPortAudio();
 
 }  // namespace platform::audio

@@ -32,15 +32,16 @@ StderrMute::~StderrMute() {
   ::close(saved_);
 }
 
-void quietAudioLibraries() {
-  // Looked up rather than linked: they are whatever PortAudio itself brought in.
+void quietAudioLibraries(void* library) {
+  // Looked up rather than linked: they are whatever PortAudio itself brought in. Looked up through
+  // its handle, as a lookup from the program itself would pin them in memory for good.
   using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-  if (void* set = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+  if (void* set = ::dlsym(library, "snd_lib_error_set_handler")) {
     reinterpret_cast<int (*)(AlsaHandler)>(set)(&quietAlsa);
   }
   using JackHandler = void (*)(const char*);
   for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
-    if (void* set = ::dlsym(RTLD_DEFAULT, name)) {
+    if (void* set = ::dlsym(library, name)) {
       reinterpret_cast<void (*)(JackHandler)>(set)(&quietJack);
     }
   }

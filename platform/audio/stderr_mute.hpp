@@ -16,7 +16,8 @@ class StderrMute {
   int saved_ = -1;
 };
 
-// Gives ALSA and JACK message handlers that print nothing, where those libraries are loaded.
-void quietAudioLibraries();
+// Gives ALSA and JACK message handlers that print nothing, where the loaded `library` brought
+// them in.
+void quietAudioLibraries(void* library);
 
 }  // namespace platform::audio

@@ -1,7 +1,9 @@
 #include "platform/tty/signals.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,9 @@ constexpr int kFixed[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT
 constexpr int kFixedCount = sizeof(kFixed) / sizeof(kFixed[0]);
 constexpr int kMaxRealTime = 64;
 constexpr int kMaxSignals = kFixedCount + kMaxRealTime;
+// A terminal that has stopped reading (a stalled connection, a paused pane) gets this long to
+// take the restore bytes, so that a signal still ends the program.
+constexpr long kRestoreDeadlineMs = 200;
 
 // Everything a handler touches, set up before any handler is installed.
 struct State {
@@ -55,6 +60,35 @@ void writeAll(int fd, const char* data, std::size_t length) {
   }
 }
 
+long monotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1'000'000;
+}
+
+// Writes what the terminal takes before the deadline. Signal-safe: the descriptor is made
+// non-blocking for the while, since its flags are shared with the shell.
+void writeWithin(int fd, const char* data, std::size_t length, long ms) {
+  int flags = fcntl(fd, F_GETFL);
+  if (flags < 0) return;
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  long deadline = monotonicMs() + ms;
+  while (length > 0) {
+    ssize_t n = write(fd, data, length);
+    if (n > 0) {
+      data += n;
+      length -= static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) break;
+    long left = deadline - monotonicMs();
+    if (left <= 0) break;
+    pollfd writable{fd, POLLOUT, 0};
+    poll(&writable, 1, static_cast<int>(left));
+  }
+  fcntl(fd, F_SETFL, flags);
+}
+
 void wake() {
   char byte = 0;
   ssize_t ignored = write(state.pipe[1], &byte, 1);
@@ -77,7 +111,7 @@ void enterRaw() {
 void giveBack() {
   if (!state.raw) return;
   state.raw = 0;
-  writeAll(state.out, state.bytes, state.length);
+  writeWithin(state.out, state.bytes, state.length, kRestoreDeadlineMs);
   tcsetattr(state.in, TCSANOW, &state.modes.saved);
 }
 

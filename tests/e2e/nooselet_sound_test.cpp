@@ -24,6 +24,13 @@ using audio_test::segmentFault;
 using platform::audio::kRampSamples;
 using platform::audio::kSamplesPerMs;
 
+// The game runs eight times as fast as the PC did: the file is rendered from the timeline, so
+// every wait and tone keeps its exact length in samples, an eighth of its nominal one.
+constexpr int kFaster = 8;
+constexpr const char* kSpeed = "0.125";
+static_assert(kSamplesPerMs % kFaster == 0);
+constexpr int kSamplesPerNominalMs = kSamplesPerMs / kFaster;
+
 struct Tone {
   int hz;
   int ms;
@@ -106,7 +113,7 @@ std::vector<Tone> slide() {
 bool soundsAt(const std::vector<std::int16_t>& samples, std::int64_t at,
               const std::vector<Tone>& tones) {
   for (const Tone& tone : tones) {
-    std::int64_t length = tone.ms * kSamplesPerMs;
+    std::int64_t length = tone.ms * kSamplesPerNominalMs;
     if (at + length > static_cast<std::int64_t>(samples.size())) return false;
     for (std::int64_t n = 0; n < length; ++n) {
       bool high = 2 * n * tone.hz / kSampleRate % 2 == 0;
@@ -165,7 +172,7 @@ std::string gapFault(const std::vector<std::int16_t>& samples, std::int64_t from
 void expectTones(const std::vector<std::int16_t>& samples, std::int64_t at,
                  const std::vector<Tone>& tones) {
   for (const Tone& tone : tones) {
-    std::int64_t length = tone.ms * kSamplesPerMs;
+    std::int64_t length = tone.ms * kSamplesPerNominalMs;
     ASSERT_LE(at + length, static_cast<std::int64_t>(samples.size()));
     EXPECT_EQ(segmentFault(samples, {at, length, tone.hz}), "") << tone.hz << " Hz at " << at;
     at += length;
@@ -173,20 +180,21 @@ void expectTones(const std::vector<std::int16_t>& samples, std::int64_t at,
 }
 
 std::int64_t lengthOf(const std::vector<Tone>& tones) {
-  return kSamplesPerMs * std::accumulate(tones.begin(), tones.end(), 0,
-                                         [](int sum, const Tone& t) { return sum + t.ms; });
+  return kSamplesPerNominalMs * std::accumulate(tones.begin(), tones.end(), 0,
+                                                [](int sum, const Tone& t) { return sum + t.ms; });
 }
 
 class NooseletSound : public tests::InTempDirectory {};
 
 // A short game with sound recorded to a WAV file: every tone of the title box, the menu, the name
-// field, a hit, a miss and the farewell, at its time within its sequence, exact to the sample.
+// field, a hit, a miss and the farewell, at its time within its sequence, exact to the sample at
+// the game's speed.
 TEST_F(NooseletSound, AGameRecordedToAWaveFile) {
   const std::string wav = directory() + "/game.wav";
   Launch launch;
   launch.env = {{"TERM", "xterm-256color"}, {"COLORTERM", "truecolor"},
                 {"LANG", "C.UTF-8"},        {"LC_ALL", ""},
-                {"GALLOWS_SPEED", "1"},     {"GALLOWS_SOUND", "wav:" + wav},
+                {"GALLOWS_SPEED", kSpeed},  {"GALLOWS_SOUND", "wav:" + wav},
                 {"GALLOWS_SEED", "7"}};
   launch.files = std::map<std::string, std::string>{{"NOOSELET.LST", "CAT\r\n"}};
   {
@@ -238,7 +246,7 @@ TEST_F(NooseletSound, AGameRecordedToAWaveFile) {
     ASSERT_GE(first, 0) << "its first tones nowhere after sample " << from;
     for (std::size_t i = 0; i < sequence.size(); ++i) {
       SCOPED_TRACE("stretch " + std::to_string(i));
-      std::int64_t at = first + sequence[i].atMs * kSamplesPerMs;
+      std::int64_t at = first + sequence[i].atMs * kSamplesPerNominalMs;
       expectTones(samples, at, sequence[i].tones);
       found.push_back({at, at + lengthOf(sequence[i].tones)});
     }

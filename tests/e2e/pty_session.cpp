@@ -187,6 +187,18 @@ std::optional<int> PtySession::waitForExit(int ms) {
   }
 }
 
+std::optional<int> PtySession::waitForExitUnread(int ms) {
+  int process = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+  if (process < 0) throw std::runtime_error("pidfd_open");
+  pollfd ended{process, POLLIN, 0};
+  int ready = poll(&ended, 1, ms);
+  close(process);
+  int status = 0;
+  if (ready <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+  exited_ = true;
+  return status;
+}
+
 void PtySession::type(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(master_, bytes.data(), bytes.size());
@@ -337,6 +349,14 @@ bool PtySession::waitingForKey() const {
   std::string fds, count, timeout;
   syscall >> number >> fds >> count >> timeout;
   return number == SYS_ppoll && timeout == "0x0";
+}
+
+bool PtySession::writingToTerminal() const {
+  std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
+  long number = -1;
+  std::string fd;
+  syscall >> number >> fd;
+  return number == SYS_write && fd == "0x1";
 }
 
 long long PtySession::bytesRead() const {

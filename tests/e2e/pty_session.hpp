@@ -49,6 +49,8 @@ class PtySession {
   bool waitForText(int column, int row, std::string_view utf8, int ms = kPatienceMs);
   // Reads output until the program ends; its wait status, or nullopt at the deadline.
   std::optional<int> waitForExit(int ms = kPatienceMs);
+  // Waits for the program's end reading nothing, as a terminal that has stopped reading.
+  std::optional<int> waitForExitUnread(int ms);
 
   void type(std::string_view bytes);
   // Types the keys, then waits until the program has read them and waits for the next key with
@@ -88,6 +90,8 @@ class PtySession {
   // The program sits in ppoll with no timeout: its keyboard buffer is empty and it waits for a
   // key, not for the end of a delay.
   bool waitingForKey() const;
+  // The program sits in a write to the terminal: its output buffer is full.
+  bool writingToTerminal() const;
   // Bytes the program has read so far, from the terminal and anywhere else.
   long long bytesRead() const;
 

@@ -118,6 +118,28 @@ TEST(TerminalGivenBack, ClosedTerminalWithHangUpIgnoredEndsTheProgram) {
   }
 }
 
+// A terminal that has stopped reading (a stalled connection, a paused pane) holds the program in
+// a write once its buffer is full; a signal still ends it at once, by the signal itself.
+TEST(TerminalGivenBack, ASignalEndsTheProgramWhoseTerminalStoppedReading) {
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    PtySession s(program.path, usual());
+    ASSERT_TRUE(program.toMenu(s)) << s.screenText();
+    // Each change of size repaints the whole screen; nothing the program writes is read.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(PtySession::kPatienceMs);
+    for (bool wide = true; !s.writingToTerminal(); wide = !wide) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the terminal never filled";
+      s.resize(wide ? 100 : 80, wide ? 30 : 25);
+    }
+    s.signal(SIGTERM);
+    std::optional<int> status = s.waitForExitUnread(1000);
+    ASSERT_TRUE(status.has_value()) << "still running a second after SIGTERM";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+    EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+  }
+}
+
 // An invalid setting is refused with one line before the terminal is touched.
 TEST(TerminalGivenBack, AnInvalidSettingIsNeverTaken) {
   for (const Program& program : kPrograms) {

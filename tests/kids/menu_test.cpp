@@ -5,9 +5,11 @@
 #include "kids/options_menu.hpp"
 #include "kids/records.hpp"
 #include "kids/startup.hpp"
+#include "kids/word_list.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
 #include "tests/temp_directory.hpp"
 
@@ -16,11 +18,9 @@ using platform::headless::HeadlessPc;
 
 namespace {
 
-struct Menu {
-  explicit Menu(HeadlessOptions options = {}) : pc(options) {
-    kit::state = kit::KitState{};
-    play::chooseEdition(kids::kEdition);
-    kids::records = kids::KidsRecords{};
+struct Menu : FreshProgram {
+  explicit Menu(HeadlessOptions options = {})
+      : FreshProgram({kids::kEdition}, options, kids::records, kids::wordList) {
     kids::kidsStartup();
   }
   int run() {
@@ -30,7 +30,6 @@ struct Menu {
     });
   }
   int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
-  HeadlessPc pc;
 };
 
 // Each test runs where nooselet finds a word list of its own.

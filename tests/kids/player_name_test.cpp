@@ -15,8 +15,8 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/kit_setup.hpp"
 
 namespace {
 
@@ -27,8 +27,7 @@ constexpr int kTickHz = 1800;  // the first tone of a tick
 
 // The screen as the options menu leaves it: blue, with the small signature under the menu.
 void start() {
-  startKit(kids::kEdition, true);
-  kids::records = kids::KidsRecords{};
+  resetProgram({kids::kEdition}, kids::records);
   kids::records.playerName = "Previous";
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();

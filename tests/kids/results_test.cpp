@@ -12,18 +12,16 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/kit_setup.hpp"
 
 namespace {
 
 using platform::headless::HeadlessPc;
 
 void start() {
-  startKit(kids::kEdition, true);
-  kids::records = kids::KidsRecords{};
+  resetProgram({kids::kEdition}, kids::records, kids::wordList);
   kids::records.playerName = "Sue";
-  kids::wordList = kids::WordList{};
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();
 }

@@ -15,10 +15,12 @@
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/top_ten.hpp"
+#include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "tests/full_disk.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -45,10 +47,7 @@ class TopTenScreen : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::records = kids::KidsRecords{};
-    kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
-    kit::state.colourOn = true;
+    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
     platform::setBackground(kit::colour::blue);
   }
 

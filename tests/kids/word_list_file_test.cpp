@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "kids/edition.hpp"
+#include "kids/records.hpp"
 #include "kids/word_list.hpp"
 #include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "tests/bytes_read.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -25,9 +27,7 @@ class WordListFile : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::wordList = kids::WordList{};
-    kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
+    resetProgram({kids::kEdition, false, false}, kids::records, kids::wordList);
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when

@@ -9,7 +9,7 @@
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
-#include "tests/support/kit_setup.hpp"
+#include "tests/support/fresh_program.hpp"
 
 using platform::headless::HeadlessPc;
 
@@ -18,11 +18,9 @@ namespace {
 // A turn of Sue's with a one-word list, as the menu starts it.
 struct Sequence {
   explicit Sequence(int tried = 0, int missed = 0) {
-    startKit(kids::kEdition, false);
-    kids::records = kids::KidsRecords{};
+    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
     kids::records.playerName = "Sue";
     kids::records.tally = {tried, missed};
-    kids::wordList = kids::WordList{};
     kids::wordList.words[1] = "CAT";
     kids::wordList.wordsLoaded = 1;
   }

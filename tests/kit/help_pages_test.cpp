@@ -11,6 +11,7 @@
 #include "party/edition.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
 
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using platform::headless::HeadlessPc;
 
 void start(const kit::KitStyle& style, bool colour = true) {
-  kit::state = kit::KitState{};
-  kit::state.style = &style;
-  kit::state.colourOn = colour;
-  kit::state.displayKind = colour ? 'C' : 'M';
-  kit::state.soundOn = true;
+  resetProgram({style, true, colour});
   if (colour) platform::setBackground(kit::colour::blue);
   platform::clearScreen();
 }

@@ -1,15 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "kit/state.hpp"
-#include "platform/headless/headless_pc.hpp"
-#include "tests/support/kit_setup.hpp"
+#include "tests/support/fresh_program.hpp"
 
-// A headless PC with the kit set up for one program, colour on, as after start-up.
-struct KitFixture {
+// A headless PC with the kit set up for one program, as after start-up; video mode 7 is the
+// monochrome display.
+struct KitFixture : FreshProgram {
   explicit KitFixture(const kit::KitStyle& style, bool soundOn = true, int videoMode = 3)
-      : pc(platform::headless::HeadlessOptions{.videoMode = videoMode}) {
-    startKit(style, soundOn, videoMode != 7);
-  }
-  platform::headless::HeadlessPc pc;
+      : FreshProgram({style, soundOn, videoMode != 7}, {.videoMode = videoMode}) {}
 };

@@ -20,8 +20,8 @@ TEST(TitleBox, FinalScreensAndLengths) {
   };
   const Case cases[] = {{&party::kEdition.kit, "title_box_gallowsfest", 12580, 0, 3},
                         {&kids::kEdition.kit, "title_box_nooselet", 11073, 22, 3},
-                        {&party::kEdition.kit, "title_box_gallowsfest", 12580, 0, 7},
-                        {&kids::kEdition.kit, "title_box_nooselet", 11073, 22, 7}};
+                        {&party::kEdition.kit, "title_box_gallowsfest_mono", 12580, 0, 7},
+                        {&kids::kEdition.kit, "title_box_nooselet_mono", 11073, 22, 7}};
   for (const Case& c : cases) {
     KitFixture f(*c.style, true, c.videoMode);
     platform::clearScreen();

@@ -3,12 +3,12 @@
 
 #include "party/edition.hpp"
 #include "party/records.hpp"
-#include "tests/kit/kit_fixture.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/key_script.hpp"
 
 // The party kit on a headless PC, with fresh records.
-struct EntryFixture : KitFixture {
-  EntryFixture() : KitFixture(party::kEdition.kit) { party::records = party::PartyRecords{}; }
+struct EntryFixture : FreshProgram {
+  EntryFixture() : FreshProgram({party::kEdition}, {}, party::records) {}
 
   // Runs a screen until it ends or the script runs out; -1 when it waits for a key.
   template <typename Screen>

@@ -14,28 +14,25 @@
 #include "platform/attr.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
-#include "tests/support/kit_setup.hpp"
+#include "tests/support/fresh_program.hpp"
 
 namespace partytest {
 
 // The party edition after start-up (colour display, blue background, white) with a confirmed
 // roster and word list and the sheet as a new word list leaves it.
-struct PartyGame {
+struct PartyGame : FreshProgram {
   PartyGame(const std::vector<std::string>& names, const std::vector<std::string>& words,
-            bool soundOn = false) {
-    startKit(party::kEdition, soundOn);
+            bool soundOn = false)
+      : FreshProgram({party::kEdition, soundOn}, {}, party::records) {
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
     platform::clearScreen();
-    party::records = party::PartyRecords{};
     party::records.roster.giverName = "Giver";
     party::records.roster.playerCount = static_cast<int>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) party::records.roster.playerNames[i] = names[i];
     party::records.mystery.wordCount = static_cast<int>(words.size());
     for (std::size_t j = 0; j < words.size(); ++j) party::records.mystery.words[j] = words[j];
   }
-
-  platform::headless::HeadlessPc pc;
 };
 
 // The rotation and the totals over the records the game set up.

@@ -16,21 +16,26 @@ TEST(TerminalKind, FollowsTheEnvironment) {
   };
   const Case cases[] = {
       {{"xterm-256color", "truecolor", "", "", "", "en_US.UTF-8"},
-       {ColourDepth::direct, true, false}},
-      {{"xterm", "24bit", "", "", "", "C.utf8"}, {ColourDepth::direct, true, false}},
-      {{"xterm-256color", "", "", "", "", "en_GB.UTF-8"}, {ColourDepth::xterm256, true, false}},
+       {ColourDepth::direct, true, false, true}},
+      {{"xterm", "24bit", "", "", "", "C.utf8"}, {ColourDepth::direct, true, false, true}},
+      {{"xterm-256color", "", "", "", "", "en_GB.UTF-8"},
+       {ColourDepth::xterm256, true, false, true}},
       {{"screen", "", "", "", "", "en_GB.UTF-8"}, {ColourDepth::ansi16, true, false}},
-      {{"linux", "", "", "", "", "de_DE.UTF-8"}, {ColourDepth::ansi16, true, true}},
+      {{"linux", "", "", "", "", "de_DE.UTF-8"}, {ColourDepth::ansi16, true, true, true}},
       // NO_COLOR wins over every colour the terminal offers.
-      {{"xterm-256color", "truecolor", "1", "", "", "C.UTF-8"}, {ColourDepth::none, true, false}},
+      {{"xterm-256color", "truecolor", "1", "", "", "C.UTF-8"},
+       {ColourDepth::none, true, false, true}},
       {{"vt100", "", "", "", "", "C.UTF-8"}, {ColourDepth::none, true, false}},
-      {{"xterm-mono", "", "", "", "", "C.UTF-8"}, {ColourDepth::none, true, false}},
+      {{"xterm-mono", "", "", "", "", "C.UTF-8"}, {ColourDepth::none, true, false, true}},
       {{"vte-256color", "", "", "", "", "C.UTF-8"}, {ColourDepth::xterm256, true, false}},
       // The first locale variable that is set decides.
-      {{"xterm", "", "", "C", "", "en_US.UTF-8"}, {ColourDepth::ansi16, false, false}},
-      {{"xterm", "", "", "", "en_US.UTF-8", "C"}, {ColourDepth::ansi16, true, false}},
-      {{"xterm", "", "", "", "", ""}, {ColourDepth::ansi16, false, false}},
-      {{"xterm", "", "", "", "", "POSIX"}, {ColourDepth::ansi16, false, false}},
+      {{"xterm", "", "", "C", "", "en_US.UTF-8"}, {ColourDepth::ansi16, false, false, true}},
+      {{"xterm", "", "", "", "en_US.UTF-8", "C"}, {ColourDepth::ansi16, true, false, true}},
+      {{"xterm", "", "", "", "", ""}, {ColourDepth::ansi16, false, false, true}},
+      {{"xterm", "", "", "", "", "POSIX"}, {ColourDepth::ansi16, false, false, true}},
+      {{"xterm-kitty", "", "", "", "", "C.UTF-8"}, {ColourDepth::ansi16, true, false, false}},
+      {{"rxvt-unicode-256color", "", "", "", "", "C.UTF-8"},
+       {ColourDepth::xterm256, true, false, true}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(kindOf(c.env), c.kind)

@@ -32,7 +32,7 @@ TEST(Hanging, LeavesTheFigureHangingThroughTheOpenTrapdoor) {
     SCOPED_TRACE(edition.name);
     PlayPc pc(edition, true);
     hangCat(pc, edition);
-    expectScreenText("hanging", pc.pc.screenText());
+    expectScreen(pc.pc, "hanging");
 
     EXPECT_EQ(rowNow(17), line({{29, "▓▓▓▓"}, {38, "▒ ▒"}, {46, "▓▓▓▓▓▓"}}));
     for (int col : {29, 32, 46, 51}) EXPECT_EQ(pc.pc.attrAt(col, 17), onBlue(yellow)) << col;

@@ -19,8 +19,8 @@
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "play/play_style.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
-#include "tests/support/kit_setup.hpp"
 
 namespace playtest {
 
@@ -40,16 +40,15 @@ struct Shot {
 
 // The headless PC as an edition's start-up leaves it (colour display, blue background, white),
 // keeping every frame presented before a wait so that tests can see the screen during the waits.
-struct PlayPc {
-  PlayPc(const Edition& edition, bool soundOn) {
+struct PlayPc : FreshProgram {
+  PlayPc(const Edition& edition, bool soundOn)
+      : FreshProgram({play::Edition{*edition.kit, *edition.style}, soundOn}, {}) {
     pc.onPresent([this](const platform::Frame& frame) { shots.push_back({pc.clock(), frame}); });
-    startKit(play::Edition{*edition.kit, *edition.style}, soundOn);
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
     platform::clearScreen();
   }
 
-  platform::headless::HeadlessPc pc;
   std::vector<Shot> shots;
 };
 

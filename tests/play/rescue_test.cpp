@@ -35,7 +35,7 @@ TEST(Rescue, TheFigureStandsFreeOnTheNewBase) {
     SCOPED_TRACE(edition.name);
     PlayPc pc(edition, true);
     rescueCat(pc, edition, 0);
-    expectScreenText(std::string("rescue_") + edition.name, pc.pc.screenText());
+    expectScreen(pc.pc, std::string("rescue_") + edition.name);
     EXPECT_EQ(rowNow(18), line({{34, "Correct, ANN"}}));
     EXPECT_EQ(rowNow(20), line({{38, "C A T"}}));
     EXPECT_EQ(pc.pc.text(7, 8, 17), std::string(17, ' '));

@@ -97,7 +97,7 @@ TEST(GallowsStages, EachStageDrawsExactlyItsCellsInItsColours) {
 TEST(GallowsStages, TheTenStagesMakeTheWholeGallows) {
   PlayPc pc(kKids, true);
   for (int n = 1; n <= play::kStages; ++n) play::drawStage(n);
-  expectScreenText("gallows_ten_stages", pc.pc.screenText());
+  expectScreen(pc.pc, "gallows_ten_stages");
 }
 
 }  // namespace

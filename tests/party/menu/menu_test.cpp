@@ -9,10 +9,10 @@
 #include "party/party_main.hpp"
 #include "party/records.hpp"
 #include "party/startup.hpp"
-#include "platform/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/party/menu/seams.hpp"
+#include "tests/support/fresh_program.hpp"
 #include "tests/support/golden.hpp"
 
 using platform::headless::HeadlessOptions;
@@ -24,11 +24,9 @@ namespace {
 constexpr std::uint8_t kAltN = 49;
 
 // gallowsfest after its start-up, at its menu; the stand-in screens accept by default.
-struct PartyMenu {
-  explicit PartyMenu(HeadlessOptions options = {}) : pc(options) {
-    kit::state = kit::KitState{};
-    play::chooseEdition(party::kEdition);
-    party::records = party::PartyRecords{};
+struct PartyMenu : FreshProgram {
+  explicit PartyMenu(HeadlessOptions options = {})
+      : FreshProgram({party::kEdition}, options, party::records) {
     partytest::seams = partytest::Seams{};
     party::partyStartup(party::records);
   }
@@ -47,7 +45,6 @@ struct PartyMenu {
   }
   int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
 
-  HeadlessPc pc;
   bool marked = false;
 };
 
@@ -55,18 +52,6 @@ void giveRoster() {
   party::records.roster.playerCount = 2;
   party::records.roster.playerNames[0] = "Al";
   party::records.roster.playerNames[1] = "Bo";
-}
-
-std::string frameText(const platform::Frame& frame) {
-  std::string out;
-  for (int row = 1; row <= platform::kRows; ++row) {
-    std::string cp437;
-    for (int col = 1; col <= platform::kColumns; ++col) {
-      cp437 += static_cast<char>(frame.at(col, row).glyph);
-    }
-    out += platform::utf8FromCp437(cp437) + "\n";
-  }
-  return out;
 }
 
 }  // namespace
@@ -216,7 +201,7 @@ TEST(PartyMenu, ChoiceThreeWithoutScoresIsRefusedAndTheBoxDrawnOverTheMessage) {
       EXPECT_TRUE(m.markKept()) << "drawn over, not cleared";
       continue;
     }
-    expectScreenText("party_menu_no_scores", frameText(during));
+    expectScreen(during, "party_menu_no_scores");
     EXPECT_EQ(platform::foregroundOf(during.at(22, 11).attr), 14);
     const std::vector<platform::headless::Tone> tones{{0, 1000}, {1, 0},       {1, 100}, {201, 50},
                                                       {601, 0},  {2601, 1000}, {2602, 0}};
