@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kids/records.hpp"
 #include "platform/pc.hpp"
 
 namespace kids {
@@ -18,11 +17,11 @@ std::string twoDigits(int value) {
 }  // namespace
 
 // The hour on a 12-hour clock: 12 am is just after midnight and 12 pm just after noon.
-void stampDateTime() {
+DateTimeStamp stampDateTime() {
   platform::DateTime t = platform::now();
-  records.dateText = twoDigits(t.month) + "-" + twoDigits(t.day) + "-" + std::to_string(t.year);
   int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
-  records.timeText = twoDigits(hour) + ":" + twoDigits(t.minute) + (t.hour < 12 ? " am" : " pm");
+  return {twoDigits(t.month) + "-" + twoDigits(t.day) + "-" + std::to_string(t.year),
+          twoDigits(hour) + ":" + twoDigits(t.minute) + (t.hour < 12 ? " am" : " pm")};
 }
 
 }  // namespace kids

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "kids/player_name.hpp"
-#include "kids/records.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
@@ -68,14 +67,15 @@ void announce(std::string_view name) {
 
 }  // namespace
 
-void pickFallbackName() {
+std::string pickFallbackName() {
   clearMiddleRows();
   kit::setColour(kit::colour::white);
   say(kThinking);
   int pick = platform::random(static_cast<int>(FallbackNames.size()));
-  records.playerName = FallbackNames[pick].substr(0, kMaxNameLength);
+  std::string name(FallbackNames[pick].substr(0, kMaxNameLength));
   say(kDeciding);
-  announce(records.playerName);
+  announce(name);
+  return name;
 }
 
 }  // namespace kids

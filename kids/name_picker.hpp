@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kids {
@@ -9,7 +10,7 @@ inline constexpr std::array<std::string_view, 13> FallbackNames = {
     "Hey You", "Big Mac", "Sue",   "Jean",    "Gene",   "Jane", "Johnny",
     "Butch",   "Maggie",  "Ralph", "Roxanne", "Buster", "Missy"};
 
-// Pretends to think aloud, then gives records.playerName one of FallbackNames.
-void pickFallbackName();
+// Pretends to think aloud, then announces and returns one of FallbackNames.
+std::string pickFallbackName();
 
 }  // namespace kids

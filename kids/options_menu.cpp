@@ -72,13 +72,13 @@ constexpr kit::OptionsMenu kMenu{
 };
 
 bool namePlayerIfNeeded() {
-  if (records.playerName.empty()) askPlayerName();
+  if (records.playerName.empty()) askPlayerName(records.playerName);
   return !records.playerName.empty();
 }
 
 void newGame() {
   if (!namePlayerIfNeeded()) return;
-  resetTurn(records, wordList);
+  resetTurn(records.tally, records.turnEntered, wordList);
   closeGame(runWordSequence(records.tally, wordList, records.playerName), records, wordList);
 }
 
@@ -99,7 +99,7 @@ void runChoice(std::uint8_t key) {
       newGame();
       break;
     case 'B':
-      askPlayerName();
+      askPlayerName(records.playerName);
       break;
     case 'C':
       continueGame();

@@ -1,7 +1,6 @@
 #include "kids/player_name.hpp"
 
 #include "kids/name_picker.hpp"
-#include "kids/records.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/field.hpp"
@@ -44,13 +43,13 @@ bool asksForHelp(const std::string& name) {
 
 }  // namespace
 
-void askPlayerName() {
+void askPlayerName(std::string& name) {
   kit::clearInnerWindow();
   for (;;) {
     drawPrompt();
-    if (kit::editField(kNameField, records.playerName) == kit::FieldEnd::escape) break;
-    if (!asksForHelp(records.playerName)) {
-      if (records.playerName.empty()) pickFallbackName();
+    if (kit::editField(kNameField, name) == kit::FieldEnd::escape) break;
+    if (!asksForHelp(name)) {
+      if (name.empty()) name = pickFallbackName();
       break;
     }
     kit::showHelpPages();

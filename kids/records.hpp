@@ -17,8 +17,6 @@ struct KidsRecords {
   std::string playerName;  // at most 16 characters; empty: nobody named yet
   TurnTally tally;
   bool turnEntered = false;  // the turn is in the Top Ten and cannot be continued
-  std::string dateText;      // as the Top Ten shows and stores it
-  std::string timeText;
 };
 
 extern KidsRecords records;

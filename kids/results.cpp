@@ -111,12 +111,12 @@ ResultsEnd showResults(const TurnTally& tally, const WordList& list, std::string
   return kit::readAnyKey() == kit::kEscape ? ResultsEnd::escape : ResultsEnd::otherKey;
 }
 
-void resetTurn(KidsRecords& records, WordList& list) {
+void resetTurn(TurnTally& tally, bool& turnEntered, WordList& list) {
   platform::clearScreen();
   platform::gotoXY(28, 11);
   platform::writeText("Erasing previous data ....");
-  records.tally = TurnTally{};
-  records.turnEntered = false;
+  tally = TurnTally{};
+  turnEntered = false;
   for (int entry = 1; entry <= list.wordsLoaded; ++entry) list.usedMark[entry] = 0;
 }
 

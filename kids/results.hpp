@@ -17,6 +17,6 @@ ResultsEnd showResults(const TurnTally& tally, const WordList& list, std::string
                        ResultsNext next);
 
 // "Erasing previous data ....": a new turn, its counts at zero, no word used, not entered.
-void resetTurn(KidsRecords& records, WordList& list);
+void resetTurn(TurnTally& tally, bool& turnEntered, WordList& list);
 
 }  // namespace kids

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "kids/date_time.hpp"
-#include "kids/records.hpp"
 #include "kids/score_numbers.hpp"
 #include "kids/word_list.hpp"
 #include "platform/dos_file.hpp"
@@ -66,17 +64,16 @@ bool ScoreFile::write(const TopTen& table) {
   return file_.replace(lines);
 }
 
-bool ScoreFile::writeFresh() {
-  stampDateTime();
+bool ScoreFile::writeFresh(const DateTimeStamp& stamp) {
   std::vector<std::string> lines;
-  for (const TopTenRecord& record : freshTopTen()) {
+  for (const TopTenRecord& record : freshTopTen(stamp)) {
     lines.insert(lines.end(), {"0", "0", record.name, record.date, record.time});
   }
   return file_.replace(lines);
 }
 
 bool writeFreshScoreFile() {
-  return ScoreFile().writeFresh();
+  return ScoreFile().writeFresh(stampDateTime());
 }
 
 }  // namespace kids

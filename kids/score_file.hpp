@@ -1,4 +1,5 @@
 #pragma once
+#include "kids/date_time.hpp"
 #include "kids/edition.hpp"
 #include "kids/top_ten_table.hpp"
 #include "platform/kept_file.hpp"
@@ -23,14 +24,14 @@ class ScoreFile {
   // not be written; the old file then stays as it was.
   bool write(const TopTen& table);
 
-  // Replaces the file with ten empty places stamped now.
-  bool writeFresh();
+  // Replaces the file with ten empty places with the stamp.
+  bool writeFresh(const DateTimeStamp& stamp);
 
  private:
   platform::KeptFile file_;
 };
 
-// A fresh score file in place of any old one; false when it could not be written.
+// A fresh score file stamped now in place of any old one; false when it could not be written.
 bool writeFreshScoreFile();
 
 }  // namespace kids

@@ -1,6 +1,5 @@
 #include "kids/startup.hpp"
 
-#include "kids/date_time.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list_file.hpp"
 #include "kit/startup.hpp"
@@ -12,7 +11,6 @@ void kidsStartup() {
   loadWordList();
   records.tally = TurnTally{};
   records.playerName.clear();
-  stampDateTime();
 }
 
 }  // namespace kids

@@ -42,14 +42,15 @@ struct Turn {
   std::string_view playerName;
 };
 
-// Enters the turn into the table when it earns a place and the new table can be saved.
-void checkTurn(ScoreFile& file, const Turn& turn, Outcome& outcome) {
+// Enters the turn into the table, with the stamp, when it earns a place and the new table can be
+// saved.
+void checkTurn(ScoreFile& file, const Turn& turn, const DateTimeStamp& stamp, Outcome& outcome) {
   const double percent = scorePercent(turn.tally);
   if (!qualifies(outcome.table, turn.tally.wordsTried, percent)) return;
   TopTen updated = outcome.table;
-  enterTurn(updated, {turn.tally.wordsTried, percent,
-                      std::string(turn.playerName.substr(0, kTopTenNameLength)), records.dateText,
-                      records.timeText});
+  enterTurn(updated,
+            {turn.tally.wordsTried, percent,
+             std::string(turn.playerName.substr(0, kTopTenNameLength)), stamp.date, stamp.time});
   if (!file.write(updated)) {
     outcome.saved = false;
     return;
@@ -59,9 +60,9 @@ void checkTurn(ScoreFile& file, const Turn& turn, Outcome& outcome) {
 }
 
 // The table as the file holds it, with the turn entered when checking, all under the file's
-// lock. A missing file is written fresh (and the fresh table shown even when that fails); a file
-// that cannot be read is left alone.
-Outcome loadAndCheck(const Turn* checking) {
+// lock. A missing file is written fresh (and the fresh table shown even when that fails), stamped
+// anew, and a turn entered into it takes that stamp; a file that cannot be read is left alone.
+Outcome loadAndCheck(DateTimeStamp stamp, const Turn* checking) {
   ScoreFile file;
   Outcome outcome;
   switch (file.read(outcome.table)) {
@@ -69,13 +70,14 @@ Outcome loadAndCheck(const Turn* checking) {
       outcome.readable = false;
       return outcome;
     case platform::FileState::missing:
-      file.writeFresh();
-      outcome.table = freshTopTen();
+      stamp = stampDateTime();
+      file.writeFresh(stamp);
+      outcome.table = freshTopTen(stamp);
       break;
     case platform::FileState::opened:
       break;
   }
-  if (checking != nullptr) checkTurn(file, *checking, outcome);
+  if (checking != nullptr) checkTurn(file, *checking, stamp, outcome);
   return outcome;
 }
 
@@ -118,12 +120,12 @@ void showHeading() {
 }  // namespace
 
 TopTenEnd showTopTen(TopTenMode mode, const TurnTally& tally, std::string_view playerName) {
-  stampDateTime();
+  const DateTimeStamp opened = stampDateTime();
   showHeading();
   const Turn turn{tally, playerName};
   const bool checking = mode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
-  Outcome outcome = loadAndCheck(checking ? &turn : nullptr);
+  Outcome outcome = loadAndCheck(opened, checking ? &turn : nullptr);
   kit::clearRow(kFirstTableRow);
   if (outcome.readable) {
     for (int place = 0; place < static_cast<int>(outcome.table.size()); ++place) {

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "kids/records.hpp"
-
 namespace kids {
 
 namespace {
 constexpr double kLeastPercentForMoreWords = 49;
 }
 
-TopTen freshTopTen() {
+TopTen freshTopTen(const DateTimeStamp& stamp) {
   TopTen table;
-  table.fill(TopTenRecord{0, 0, "No One", records.dateText, records.timeText});
+  table.fill(TopTenRecord{0, 0, "No One", stamp.date, stamp.time});
   return table;
 }
 

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "kids/date_time.hpp"
+
 // The Top Ten in memory: ten records, best first, as the score file holds them.
 namespace kids {
 
@@ -17,8 +19,8 @@ using TopTen = std::array<TopTenRecord, 10>;
 
 inline constexpr int kTopTenNameLength = 16;
 
-// Ten empty places, stamped with records.dateText and records.timeText.
-TopTen freshTopTen();
+// Ten empty places with the stamp.
+TopTen freshTopTen(const DateTimeStamp& stamp);
 
 // Whether a turn earns a place: more words than the last place with over 49 %, or as many
 // words with a better percentage.

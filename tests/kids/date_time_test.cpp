@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "kids/date_time.hpp"
-#include "kids/records.hpp"
 #include "platform/headless/headless_pc.hpp"
 
 namespace {
@@ -27,9 +26,9 @@ TEST(DateTime, StampsTheDateAndTheTimeOnA12HourClock) {
   };
   for (const auto& c : cases) {
     HeadlessPc machine(HeadlessOptions{.localTime = c.now});
-    kids::stampDateTime();
-    EXPECT_EQ(kids::records.dateText, c.date);
-    EXPECT_EQ(kids::records.timeText, c.time) << c.now.hour << ":" << c.now.minute;
+    const kids::DateTimeStamp stamp = kids::stampDateTime();
+    EXPECT_EQ(stamp.date, c.date);
+    EXPECT_EQ(stamp.time, c.time) << c.now.hour << ":" << c.now.minute;
   }
 }
 

@@ -35,7 +35,7 @@ void start() {
 }
 
 int ask(HeadlessPc& pc) {
-  return pc.run([] { kids::askPlayerName(); });
+  return pc.run([] { kids::askPlayerName(kids::records.playerName); });
 }
 
 int countTones(const HeadlessPc& pc, int hz) {
@@ -216,8 +216,7 @@ TEST(PlayerName, ThePickerGivesEveryNameOfTheTable) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     HeadlessPc pc({.seed = seed});
     start();
-    kids::pickFallbackName();
-    given.insert(kids::records.playerName);
+    given.insert(kids::pickFallbackName());
   }
   EXPECT_EQ(given, std::set<std::string>(kids::FallbackNames.begin(), kids::FallbackNames.end()));
 }

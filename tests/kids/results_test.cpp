@@ -182,7 +182,7 @@ TEST(Results, ResetTurnClearsTheCountsTheMarksAndTheEntry) {
   kids::records.tally = {7, 2};
   kids::records.turnEntered = true;
   platform::writeText("old text");
-  kids::resetTurn(kids::records, kids::wordList);
+  kids::resetTurn(kids::records.tally, kids::records.turnEntered, kids::wordList);
   const std::string message = "Erasing previous data ....";
   EXPECT_EQ(pc.text(28, 11, static_cast<int>(message.size())), message);
   EXPECT_EQ(pc.row(1), std::string(80, ' '));
