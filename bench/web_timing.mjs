@@ -1,11 +1,14 @@
-// In headless Chromium: the time from page load to the drawn options menu with the title box
-// skipped (speed 0), and the title box's wall time at speed 1, from its first screen to the menu.
+// In headless Chromium: the site's size, plain and gzipped file by file as a server sends it; the
+// time from page load to the drawn options menu with the title box skipped (speed 0), from the
+// network and from the service worker's cache, on a desktop window and on a phone; and the title
+// box's wall time at speed 1, from its first screen to the menu.
 // Run: node bench/web_timing.mjs [site folder], with the site built (README).
 import {spawn} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 const root = new URL('../', import.meta.url).pathname;
 const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
@@ -24,7 +27,7 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   args: [
-    '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`
   ],
@@ -50,9 +53,22 @@ function recordWrites() {
   });
 }
 
+const desktop = {
+  width: 1024,
+  height: 640
+};
+const phone = {
+  width: 390,
+  height: 844,
+  isMobile: true,
+  hasTouch: true,
+  deviceScaleFactor: 3
+};
+
 // The stamps of the first write and of the one that draws the menu.
-async function run(query) {
-  const page = await browser.newPage();
+async function run(query, viewport = desktop, context = browser) {
+  const page = await context.newPage();
+  await page.setViewport(viewport);
   await page.evaluateOnNewDocument(recordWrites);
   await page.goto(`${origin}/nooselet.html?${query}`);
   await page.waitForFunction(
@@ -68,16 +84,48 @@ async function run(query) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const loads = [];
+
+let plain = 0;
+let gzipped = 0;
+for (const file of readdirSync(site, {recursive: true, withFileTypes: true})) {
+  if (!file.isFile()) continue;
+  const bytes = readFileSync(path.join(file.parentPath ?? file.path, file.name));
+  plain += bytes.length;
+  gzipped += gzipSync(bytes, {level: 9}).length;
+}
+console.log(`site: ${plain} bytes, ${gzipped} bytes gzipped file by file`);
+
+// From the network: each round in a fresh context, which no service worker controls yet. From
+// the service worker: in one context that has visited the site once.
+for (const [name, viewport] of [['desktop', desktop], ['phone', phone]]) {
+  const online = [];
+  for (let i = 0; i < rounds; i++) {
+    const context = await browser.createBrowserContext();
+    online.push((await run('speed=0&sound=off', viewport, context)).menu);
+    await context.close();
+  }
+  const context = await browser.createBrowserContext();
+  const first = await context.newPage();
+  await first.goto(`${origin}/index.html`);
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  await first.close();
+  const kept = [];
+  for (let i = 0; i < rounds; i++)
+    kept.push((await run('speed=0&sound=off', viewport, context)).menu);
+  await context.close();
+  for (const [from, loads] of [['network', online], ['service worker', kept]]) {
+    console.log(
+        `${name}: page load to drawn menu (speed 0) from the ${from}: median ` +
+        `${median(loads).toFixed(0)} ms, min ${Math.min(...loads).toFixed(0)}, ` +
+        `max ${Math.max(...loads).toFixed(0)} over ${rounds}`);
+  }
+}
+
 const titles = [];
-for (let i = 0; i < rounds; i++) loads.push((await run('speed=0&sound=off')).menu);
 for (let i = 0; i < rounds; i++) {
   const {first, menu} = await run('speed=1&sound=off');
   titles.push(menu - first);
 }
-console.log(
-    `page load to drawn menu (speed 0): median ${median(loads).toFixed(0)} ms, ` +
-    `min ${Math.min(...loads).toFixed(0)}, max ${Math.max(...loads).toFixed(0)} over ${rounds}`);
 console.log(
     `title box at speed 1, first screen to menu: median ${median(titles).toFixed(1)} ms, ` +
     `min ${Math.min(...titles).toFixed(1)}, max ${Math.max(...titles).toFixed(1)} over ${rounds}`);

@@ -2,29 +2,25 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/cp437.hpp"
 #include "platform/disk_path.hpp"
 #include "platform/end_signals.hpp"
+#include "platform/file_lock.hpp"
 
 namespace platform {
 
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel allows, so a loop of links ends
-constexpr auto kLockPatience = std::chrono::seconds(3);
-constexpr auto kLockRetry = std::chrono::milliseconds(5);
 // A temporary file is the target's name, this mark, the writer's process id, '-' and the six
 // characters mkstemp chose; only such names are ever removed as stale.
 constexpr std::string_view kTemporaryMark = ".tmp-";
@@ -53,25 +49,6 @@ std::optional<std::string> followLinks(std::string path) {
     path = to.starts_with('/') ? std::string(to) : joinedPath(directoryOf(path), to);
   }
   return std::nullopt;
-}
-
-// The lock on a directory, which covers a file that does not exist yet as well as one that is
-// replaced by a new one. -1 when the directory cannot be locked at all; busy when another
-// program held it past all patience.
-int lockDirectory(const std::string& directory, bool& busy) {
-  int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  auto deadline = std::chrono::steady_clock::now() + kLockPatience;
-  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    bool held = errno == EWOULDBLOCK || errno == EINTR;
-    busy = held && std::chrono::steady_clock::now() >= deadline;
-    if (!held || busy) {
-      close(fd);
-      return -1;
-    }
-    std::this_thread::sleep_for(kLockRetry);
-  }
-  return fd;
 }
 
 // The process that wrote a temporary file, from what follows the target's name and the mark.
@@ -162,7 +139,7 @@ KeptFile::KeptFile(std::string_view name) {
 }
 
 KeptFile::~KeptFile() {
-  if (lockFd_ >= 0) close(lockFd_);
+  if (lockFd_ >= 0) unlockDirectory(lockFd_);
 }
 
 FileState KeptFile::open(DosTextReader& reader) const {

@@ -13,8 +13,11 @@ std::size_t gallows_take_input(std::uint8_t* buffer, std::size_t capacity);
 // waits for input only). The program's stack is kept meanwhile. forKey tells the page that the
 // program waits for a key rather than for time.
 void gallows_wait_input(double timeoutMs, bool forKey);
-// Starts saving the program's files to the browser's storage if they changed; never waits.
-void gallows_persist();
+// Returns when the page holds the lock on the program's files, shared with its other tabs, and
+// has loaded what they saved. The program's stack is kept meanwhile.
+void gallows_lock_files();
+// Saves the program's files to the browser's storage, then gives the lock back.
+void gallows_unlock_files();
 // The audio clock in seconds, negative until the browser lets sound play.
 double gallows_audio_clock();
 // Schedules one note action (see NoteAction); levels as fractions of full scale.

@@ -14,7 +14,10 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(
         wakeUp) { Module.gallows.waitInput(timeoutMs, !!forKey, function() { wakeUp(); }); });
   },
-  gallows_persist: function() { Module.gallows.persist(); },
+  gallows_lock_files: function() {
+    return Asyncify.handleSleep(function(wakeUp) { Module.gallows.lockFiles(function() { wakeUp(); }); });
+  },
+  gallows_unlock_files: function() { Module.gallows.unlockFiles(); },
   gallows_audio_clock: function() { return Module.gallows.audioClock(); },
   gallows_note: function(
       kind, at, hz, until, from, to) { Module.gallows.note(kind, at, hz, until, from, to); },

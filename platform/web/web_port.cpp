@@ -17,7 +17,6 @@ std::size_t WebPort::read(std::span<std::uint8_t> buffer) {
 }
 
 void WebPort::wait(std::optional<Millis> until, bool forKey) {
-  gallows_persist();
   gallows_wait_input(until ? std::max(*until - now(), 0.0) : -1, forKey);
 }
 
@@ -29,7 +28,6 @@ void WebPort::end(std::string_view lastBytes) {
   if (ended_) return;
   ended_ = true;
   write(lastBytes);
-  gallows_persist();
 }
 
 }  // namespace platform::web

@@ -1,88 +1,26 @@
 // The static site in headless Chromium: each game's page as a player meets it.
-// Run: node --test tests/web/site_test.mjs with GALLOWS_SITE set to the built site folder.
+// Run: node --test tests/web/ with GALLOWS_SITE set to the built site folder.
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
-import {createRequire} from 'node:module';
-import {tmpdir} from 'node:os';
-import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-const root = new URL('../../', import.meta.url).pathname;
-const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
-const site = process.env.GALLOWS_SITE || path.join(root, 'build-web/site');
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+import {at, atMenu, bundledWords, colours, gallowsfestBuilt, launch, playToRescue, rows, serve, waitForScreen} from './site.mjs';
 
 let server;
 let origin;
+let chromium;
 let browser;
-let profile;
 
 before(async () => {
-  server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {
-    cwd: site,
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
-  origin = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (text) => {
-      const port = /port (\d+)/.exec(String(text));
-      if (port) resolve(`http://127.0.0.1:${port[1]}`);
-    });
-    server.on('exit', () => reject(new Error('the static server stopped')));
-  });
-  profile = mkdtempSync(path.join(tmpdir(), 'gallows-chromium-'));
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: [
-      '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`
-    ],
-  });
+  server = await serve();
+  origin = server.origin;
+  chromium = await launch();
+  browser = chromium.browser;
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-  if (profile) rmSync(profile, {recursive: true, force: true});
+  if (chromium) await chromium.close();
+  if (server) server.stop();
 });
-
-// The 25 rows the terminal emulator shows.
-async function rows(page) {
-  return page.evaluate(() => {
-    const buffer = window.gallowsTerminal.buffer.active;
-    return Array.from({length: 25}, (_, y) => buffer.getLine(y).translateToString());
-  });
-}
-
-// The colours of a cell (1-based) as #rrggbb, or 'default' for the emulator's own.
-async function colours(page, column, row) {
-  return page.evaluate((x, y) => {
-    const cell = window.gallowsTerminal.buffer.active.getLine(y).getCell(x);
-    const hex = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
-    return {
-      fg: cell.isFgRGB() ? hex(cell.getFgColor()) : 'default',
-      bg: cell.isBgRGB() ? hex(cell.getBgColor()) : 'default',
-    };
-  }, column - 1, row - 1);
-}
-
-// Waits until the screen passes the check and the program waits for a key: each screen empties
-// the keyboard before it waits, so keys go in only then.
-async function waitForScreen(page, check, what) {
-  const limit = Date.now() + 20000;
-  for (;;) {
-    const screen = await rows(page);
-    const waiting = await page.evaluate(() => window.gallowsWaitingForKey);
-    if (waiting && check(screen)) return screen;
-    if (Date.now() > limit) assert.fail(`${what} did not come:\n${screen.join('\n')}`);
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-}
-
-const at = (screen, column, row, text) => screen[row - 1].substr(column - 1, text.length) === text;
-const atMenu = (screen) => screen[18].includes('Press Choice <A-I>');
 
 async function openGame(program, query) {
   const page = await browser.newPage();
@@ -93,35 +31,9 @@ async function openGame(program, query) {
   return {page, errors};
 }
 
-// The word on the play screen: its letters so far ('' where not found yet), from the marks row.
-function shownWord(screen) {
-  const marks = screen[20];
-  const word = [];
-  for (let x = 0; x < marks.length; x++) {
-    if (marks[x] === '\u2584') word.push(screen[19][x] === ' ' ? '' : screen[19][x]);
-  }
-  return word;
-}
-
-// The next letter to try: the commonest among the listed words that still fit what is shown.
-function nextGuess(words, shown, tried) {
-  const fits = words.filter(
-      (w) => w.length === shown.length &&
-          [...w].every((c, i) => (shown[i] ? c === shown[i] : !tried.has(c))));
-  const counts = new Map();
-  for (const w of fits)
-    for (const c of new Set(w))
-      if (!tried.has(c)) counts.set(c, (counts.get(c) || 0) + 1);
-  return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1))[0][0];
-}
-
 test(
     'nooselet: the menu in its colours, a word to the rescue, a Top Ten that outlives a reload',
     async () => {
-      const words = readFileSync(path.join(root, 'data/NOOSELET.LST'), 'latin1')
-                        .split(/\r?\n/)
-                        .map((w) => w.trim().toUpperCase())
-                        .filter((w) => /^[A-Z]+$/.test(w));
       const started = Date.now();
       const {page, errors} = await openGame('nooselet', 'speed=0&seed=1993&sound=off');
       let screen = await waitForScreen(page, atMenu, 'the options menu');
@@ -140,18 +52,8 @@ test(
       screen =
           await waitForScreen(page, (s) => s[1].startsWith('    Word number 1, Zoe'), 'word 1');
 
-      const tried = new Set();
-      while (!screen[17].includes('Correct, Zoe')) {
-        assert.ok(!screen[17].includes('hung'), `hung:\n${screen.join('\n')}`);
-        const letter = nextGuess(words, shownWord(screen), tried);
-        tried.add(letter);
-        await page.keyboard.type(letter.toLowerCase());
-        screen = await waitForScreen(
-            page,
-            (s) => s[17].includes('Correct, Zoe') || s[17].includes('hung') ||
-                s[19].includes(letter) || s.some((r) => r.substr(68, 1) === letter),
-            `the answer to ${letter}`);
-      }
+      await playToRescue(
+          page, bundledWords, 'Zoe', (letter) => page.keyboard.type(letter.toLowerCase()));
       await waitForScreen(
           page, (s) => at(s, 25, 23, 'Press Choice  <W>ord - - <M>enu'), 'the choice');
       await page.keyboard.type('m');
@@ -210,8 +112,6 @@ test('nooselet: a setting the address gives that is not allowed ends the game', 
       messages.join('\n'));
   await page.close();
 });
-
-const gallowsfestBuilt = existsSync(path.join(site, 'gallowsfest.html'));
 
 test(
     'gallowsfest: the menu in its colours, then the roster screens to the confirmation',

@@ -1,11 +1,12 @@
 // A game's page: the terminal emulator the program draws on and types into, the speaker's
-// oscillators, the address's settings and the program's saved files. The program reaches all of
-// it through Module.gallows.
+// oscillators, the address's settings, the word list of one's own and the program's saved
+// files. The program reaches all of it through Module.gallows.
 (function() {
 'use strict';
 
 const program = document.body.dataset.program;
 const query = new URLSearchParams(location.search);
+const site = window.gallowsSite;
 
 // The VGA text palette, colour 0 (black) to 15 (white).
 const vga = [
@@ -39,34 +40,78 @@ const term = new Terminal({
   minimumContrastRatio: 1,
 });
 const screen = document.getElementById('screen');
+const stage = document.getElementById('stage');
 term.open(screen);
-term.focus();
-screen.addEventListener('mousedown', () => term.focus());
 
-// The whole 80 x 25 grid, as large as the window allows.
+// The whole 80 x 25 grid, as large as its stage allows. The font is sized rather than the grid
+// scaled, so that each row is laid out on whole device pixels and rows meet without a seam; and
+// the glyphs are stretched to the height of their row, which the emulator rounds up to whole
+// device pixels, so that the lines of the frames run on from row to row. The emulator lays out
+// a new size in its own time, so each new layout of the grid is checked again.
+const overlap = 1.02;
+let stageSize = '';
+let ceiling = Infinity;  // the smallest font size found too large for the stage as it is
 function fit() {
   const grid = screen.querySelector('.xterm-screen');
-  if (!grid || !grid.offsetWidth) return;
-  const scale = Math.min(innerWidth / grid.offsetWidth, innerHeight / grid.offsetHeight);
-  screen.style.transform = 'scale(' + scale + ')';
-  screen.style.left = (innerWidth - grid.offsetWidth * scale) / 2 + 'px';
-  screen.style.top = (innerHeight - grid.offsetHeight * scale) / 2 + 'px';
+  const row = screen.querySelector('.xterm-rows > div');
+  const glyph = screen.querySelector('.xterm-char-measure-element');
+  if (!grid || !grid.offsetWidth || !stage.clientWidth) return;
+  if (row && glyph && glyph.getBoundingClientRect().height) {
+    const stretch = row.getBoundingClientRect().height / glyph.getBoundingClientRect().height;
+    screen.style.setProperty('--glyph-stretch', String(stretch * overlap));
+  }
+  const size = stage.clientWidth + 'x' + stage.clientHeight;
+  if (size !== stageSize) {
+    stageSize = size;
+    ceiling = Infinity;
+  }
+  const font = term.options.fontSize;
+  const scale =
+      Math.min(stage.clientWidth / grid.offsetWidth, stage.clientHeight / grid.offsetHeight);
+  if (scale < 1) ceiling = Math.min(ceiling, font);
+  // Sizes go in quarters of a pixel; a grid's size does not grow in proportion to its font's.
+  const next = Math.max(1, Math.min(Math.floor(font * scale * 4) / 4, ceiling - 0.25));
+  if (next !== font) term.options.fontSize = next;
 }
-addEventListener('resize', fit);
-requestAnimationFrame(fit);
+let fitting = false;
+const layout = new ResizeObserver(() => {
+  if (fitting) return;
+  fitting = true;
+  requestAnimationFrame(() => {
+    fitting = false;
+    fit();
+  });
+});
+layout.observe(stage);
+layout.observe(screen.querySelector('.xterm-screen'));
 
-// Keyboard: what the emulator sends, as UTF-8 bytes, bounded so that a paste cannot grow it
-// without end; the program's key queue is bounded in its turn.
+// Keyboard: what the emulator or the touch keys send, as UTF-8 bytes, bounded so that a paste
+// cannot grow it without end; the program's key queue is bounded in its turn.
 const inputLimit = 4096;
 const encoder = new TextEncoder();
 let input = [];
 let waiting = null;
-term.onData((text) => {
+function send(text) {
   for (const byte of encoder.encode(text)) {
     if (input.length < inputLimit) input.push(byte);
   }
   if (waiting) waiting();
+}
+term.onData(send);
+
+// A click or touch anywhere on the page gives the keyboard to the game; only a touch with the
+// touch keys shown leaves it alone, as the device's own keyboard would then cover the screen.
+let touchKeysShown = () => false;
+document.addEventListener('mousedown', (event) => {
+  if (event.target.closest('a, input')) return;
+  event.preventDefault();
 });
+document.addEventListener('pointerdown', (event) => {
+  if (event.target.closest('a, input')) return;
+  if (event.pointerType === 'touch' && touchKeysShown()) return;
+  term.focus();
+});
+term.focus();
 
 // Whether the program waits for a key: a test types only then, as a screen empties the
 // keyboard before it waits.
@@ -125,78 +170,138 @@ function note(kind, at, hz, until, from, to) {
   }
 }
 
-// Files: the program's directory lives in IndexedDB. Changes are saved at the program's next
-// wait, in one transaction; the count of saves lets a test know when they are done.
+// Files: the program's directory, kept in the site's storage and shared with the page's other
+// tabs. A kept file is read and replaced under the lock on them, with what the other tabs saved
+// loaded first; the count of saves lets a test know when they are done.
 const home = '/home/web_user/' + program;
 const programDirectory = '/game/';
-let savedState = '';
-let saving = false;
 const files = {
   saves: 0,
   pending: false
 };
 window.gallowsFiles = files;
+let releaseFiles = null;
 
-function directoryState() {
-  return FS.readdir(home)
-      .filter((name) => name !== '.' && name !== '..')
-      .map((name) => {
-        const info = FS.stat(home + '/' + name);
-        return name + ':' + info.size + ':' + info.mtime.getTime();
-      })
-      .join('/');
+function localFiles() {
+  return FS.readdir(home).filter(
+      (name) => name !== '.' && name !== '..' && FS.isFile(FS.stat(home + '/' + name).mode));
 }
 
-function persist() {
-  if (saving) return;
-  const state = directoryState();
-  if (state === savedState) return;
-  saving = true;
+async function loadFiles() {
+  const saved = await site.readFiles(program);
+  for (const name of localFiles()) {
+    if (!(name in saved)) FS.unlink(home + '/' + name);
+  }
+  for (const [name, bytes] of Object.entries(saved)) FS.writeFile(home + '/' + name, bytes);
+}
+
+function saveFiles() {
+  const kept = {};
+  for (const name of localFiles()) kept[name] = FS.readFile(home + '/' + name);
+  return site.writeFiles(program, kept);
+}
+
+function lockFiles(wakeUp) {
+  const held = (release) => {
+    const go = () => {
+      releaseFiles = release;
+      wakeUp();
+    };
+    loadFiles().then(go, go);
+  };
+  if (navigator.locks) {
+    navigator.locks.request('gallows-files:' + site.folder + program, () => new Promise(held));
+  } else {
+    held(() => {});
+  }
+}
+
+function unlockFiles() {
+  const release = releaseFiles;
+  releaseFiles = null;
   files.pending = true;
-  FS.syncfs(false, (error) => {
-    saving = false;
-    if (!error) {
-      savedState = state;
-      files.saves++;
-    }
+  saveFiles().then(() => files.saves++, () => {}).finally(() => {
     files.pending = false;
-    if (!error && directoryState() !== savedState) persist();
+    release();
   });
 }
 
 // The program finds the files it carries beside itself, as it does when installed.
-function placeProgram() {
-  FS.symlink(programDirectory + program, '/proc/self/exe');
-}
+function placeProgram() { FS.symlink(programDirectory + program, '/proc/self/exe'); }
 
 function openFiles() {
   FS.mkdir(home);
-  FS.mount(IDBFS, {}, home);
   FS.chdir(home);
-  addRunDependency('gallows-files');
-  FS.syncfs(true, () => {
-    savedState = directoryState();
-    removeRunDependency('gallows-files');
-  });
+}
+
+// The word list of one's own, put beside the program and named to it as its argument, as a
+// terminal's user names a file on the command line.
+function placeWordList() {
+  if (!document.querySelector('.word-list')) return;
+  addRunDependency('gallows-word-list');
+  const done = () => removeRunDependency('gallows-word-list');
+  site.wordList.read(program).then((kept) => {
+    if (kept) {
+      // A list named as the bundled one, in any case, takes its place.
+      const name = kept.name.toUpperCase();
+      for (const entry of FS.readdir(programDirectory)) {
+        if (entry.toUpperCase() === name) FS.unlink(programDirectory + entry);
+      }
+      FS.writeFile(programDirectory + kept.name, kept.bytes);
+      Module.arguments.push('--', kept.name);
+    }
+    done();
+  }, done);
+}
+
+// The program reads its settings from the address by their keys: ?speed=0&seed=7&sound=off;
+// the index page's sound switch stands for sound=off where the address does not say.
+function addressValue(key) {
+  if (query.has(key)) return query.get(key);
+  return key === 'sound' && site.sound.off() ? 'off' : null;
+}
+
+// What the program said on its way out; a refusal of the settings is shown on the page with a
+// way to the game without them.
+const complaints = [];
+const refusedSettings = 2;
+function ended(exitCode) {
+  window.gallowsExitCode = exitCode;
+  const note = document.getElementById('ended');
+  if (exitCode === refusedSettings && complaints.length) {
+    note.querySelector('.reason').textContent = complaints.join('\n');
+    const again = note.querySelector('.again');
+    again.href = location.pathname;
+    again.textContent = 'Play without these settings';
+  }
+  note.hidden = false;
 }
 
 window.Module = {
   thisProgram: program,
-  preRun: [placeProgram, openFiles],
+  arguments: [],
+  preRun: [placeProgram, openFiles, placeWordList],
+  printErr: (line) => {
+    complaints.push(line);
+    console.error(line);
+  },
   gallows: {
     write: (bytes) => term.write(bytes),
     takeInput,
     waitInput,
-    persist,
-    // The program reads its settings from the address by their keys: ?speed=0&seed=7&sound=off.
-    addressValue: (key) => query.get(key),
+    lockFiles,
+    unlockFiles,
+    addressValue,
     audioClock: () => (audio && audio.state === 'running' ? audio.currentTime : -1),
     note,
-    ended: (exitCode) => {
-      window.gallowsExitCode = exitCode;
-      document.getElementById('ended').hidden = false;
-    },
+    ended,
   },
 };
 window.gallowsTerminal = term;
+window.gallowsPage = {
+  send,
+  fit,
+  focus: () => term.focus(),
+  onTouchKeys: (shown) => (touchKeysShown = shown),
+};
 })();

@@ -1,0 +1,137 @@
+// What every page of the site shares: its storage in this browser, kept apart for each copy of
+// the site by the folder it is served from; the word list of one's own and the sound switch;
+// and the service worker that keeps the site for playing offline.
+(function() {
+'use strict';
+
+const folder = location.pathname.replace(/[^/]*$/, '');
+
+// One IndexedDB database for every copy on the origin, its keys led by the copy's folder.
+let database = null;
+function openDatabase() {
+  if (!database) {
+    database = new Promise((resolve, reject) => {
+      const request = indexedDB.open('gallows', 1);
+      request.onupgradeneeded = () => request.result.createObjectStore('files');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+  return database;
+}
+
+// Runs work on the store in one transaction; resolves with what work returned once it is done.
+async function transact(mode, work) {
+  const db = await openDatabase();
+  return new Promise((resolve, reject) => {
+    const transaction = db.transaction('files', mode);
+    let result;
+    transaction.oncomplete = () => resolve(result);
+    transaction.onerror = transaction.onabort = () => reject(transaction.error);
+    result = work(transaction.objectStore('files'));
+  });
+}
+
+const range = (prefix) => IDBKeyRange.bound(prefix, prefix + '\uffff');
+
+// A program's files, by name: read all at once, and replaced all at once.
+async function readFiles(program) {
+  const prefix = folder + program + '/';
+  const found = {};
+  await transact('readonly', (store) => {
+    const request = store.openCursor(range(prefix));
+    request.onsuccess = () => {
+      const cursor = request.result;
+      if (!cursor) return;
+      found[cursor.key.slice(prefix.length)] = cursor.value;
+      cursor.continue();
+    };
+  });
+  return found;
+}
+
+function writeFiles(program, files) {
+  const prefix = folder + program + '/';
+  return transact('readwrite', (store) => {
+    store.delete(range(prefix));
+    for (const [name, bytes] of Object.entries(files)) store.put(bytes, prefix + name);
+  });
+}
+
+// The word list of one's own, kept beside the program's files: {name, bytes}, or undefined.
+const wordListKey = (program) => folder + program + ':word-list';
+const wordList = {
+  read: (program) => transact('readonly', (store) => store.get(wordListKey(program)))
+                         .then((request) => request.result),
+  keep: async (program, file) => {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    await transact('readwrite', (store) => {
+      store.put({name: file.name, bytes}, wordListKey(program));
+    });
+  },
+  forget: (program) => transact(
+      'readwrite',
+      (store) => {
+        store.delete(wordListKey(program));
+      }),
+};
+
+// Sound off for every game, unless the address says otherwise.
+const soundKey = 'gallows-sound:' + folder;
+const sound = {
+  off: () => localStorage.getItem(soundKey) === 'off',
+  set: (on) => (on ? localStorage.removeItem(soundKey) : localStorage.setItem(soundKey, 'off')),
+};
+
+// The controls of the word list: a chooser, a drop anywhere on the page, a way back to the
+// bundled list, and a line that tells which list the next start uses.
+function offerWordList(box) {
+  const program = box.dataset.program;
+  const status = box.querySelector('.word-list-status');
+  const chooser = box.querySelector('input[type=file]');
+  const bundled = box.querySelector('.word-list-bundled');
+  const show = (kept) => {
+    status.textContent =
+        kept ? 'Next start: the list ' + kept.name + '.' : 'Next start: the bundled list.';
+    bundled.hidden = !kept;
+  };
+  const keep = async (file) => {
+    await wordList.keep(program, file);
+    show(await wordList.read(program));
+  };
+  box.querySelector('.word-list-choose').addEventListener('click', () => chooser.click());
+  chooser.addEventListener('change', () => {
+    if (chooser.files.length) keep(chooser.files[0]);
+    chooser.value = '';
+  });
+  bundled.addEventListener('click', async () => {
+    await wordList.forget(program);
+    show(undefined);
+  });
+  addEventListener('dragover', (event) => event.preventDefault());
+  addEventListener('drop', (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    if (file) keep(file);
+  });
+  wordList.read(program).then(show, () => show(undefined));
+}
+
+function offerSoundSwitch(box) {
+  box.checked = !sound.off();
+  box.addEventListener('change', () => sound.set(box.checked));
+}
+
+document.querySelectorAll('.word-list').forEach(offerWordList);
+document.querySelectorAll('#sound-switch').forEach(offerSoundSwitch);
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+
+window.gallowsSite = {
+  folder,
+  readFiles,
+  writeFiles,
+  wordList,
+  sound
+};
+})();
