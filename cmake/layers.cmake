@@ -63,7 +63,7 @@ endforeach()
 # No files include each other in a loop. A source and its header count as one part; round by
 # round, the parts that include no part still left are taken away, and what stays is in a loop
 # or includes one.
-set(_loop_free_folders platform)
+set(_loop_free_folders kit play kids party platform)
 set(_left "")
 foreach(folder ${_loop_free_folders})
   file(GLOB_RECURSE _files ${_glob_flags} ${GALLOWS_SOURCE_DIR}/${folder}/*.cpp

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "kids/player_name.hpp"
+#include "kids/records.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
 #include "kit/display.hpp"

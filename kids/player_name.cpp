@@ -1,6 +1,7 @@
 #include "kids/player_name.hpp"
 
 #include "kids/name_picker.hpp"
+#include "kids/records.hpp"
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
 #include "kit/field.hpp"

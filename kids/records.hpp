@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // What nooselet keeps for the run: the player, the turn's tally and whether the turn is in the
 // Top Ten. One instance; the options menu hands its parts to the screens.
 namespace kids {
+
+inline constexpr std::size_t kMaxNameLength = 16;
 
 struct TurnTally {
   int wordsTried = 0;   // the word on screen during the sequence; finished words outside it
@@ -14,7 +17,7 @@ struct TurnTally {
 double scorePercent(const TurnTally& tally);
 
 struct KidsRecords {
-  std::string playerName;  // at most 16 characters; empty: nobody named yet
+  std::string playerName;  // at most kMaxNameLength characters; empty: nobody named yet
   TurnTally tally;
   bool turnEntered = false;  // the turn is in the Top Ten and cannot be continued
 };

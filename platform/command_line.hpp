@@ -24,15 +24,18 @@ struct Request {
   std::vector<char*> operands;  // run: the arguments that are not options, in order
 };
 
+// The request of the arguments (without the program's name). Pure: writes nothing.
 Request readRequest(std::span<char* const> args, const ProgramInfo& info);
 
+// The answers to --help (the options and every setting) and --version, each ending in a line end.
 std::string helpText(const ProgramInfo& info);
 std::string versionText(const ProgramInfo& info);
 
-// Reads the arguments before the terminal is taken. Answers --help and --version on standard
-// output and a refusal on standard error, and returns the exit code (0 for an answer, 1 when it
+// Answers the command line without touching the terminal: --help and --version on standard
+// output, a refusal on standard error, and returns the exit code (0 for an answer, 1 when it
 // could not be written, 2 for a refusal). Otherwise returns nothing and leaves argc and argv
-// holding the program's name and its operands alone, as the program takes them.
+// holding the program's name and its operands alone, null-terminated. Never blocks beyond the
+// writes to the standard streams.
 std::optional<int> takeCommandLine(int& argc, char** argv, const ProgramInfo& info);
 
 }  // namespace platform

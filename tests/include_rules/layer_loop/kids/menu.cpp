@@ -1,0 +1,3 @@
+#include "kids/menu.hpp"
+
+#include "kids/picker.hpp"

@@ -1,0 +1,3 @@
+#include "kids/picker.hpp"
+
+#include "kids/menu.hpp"
