@@ -173,7 +173,10 @@ function note(kind, at, hz, until, from, to) {
 // Files: the program's directory, kept in the site's storage and shared with the page's other
 // tabs. A kept file is read and replaced under the lock on them, with what the other tabs saved
 // loaded first; the count of saves lets a test know when they are done.
-const home = '/home/web_user/' + program;
+// The page's storage is the player's own, so the Top Ten of a list that came with the program
+// ($XDG_DATA_HOME/gallows) and of a list named to it (the current directory) is one folder.
+const dataHome = '/home/web_user/' + program;
+const home = dataHome + '/gallows';
 const programDirectory = '/game/';
 const files = {
   saves: 0,
@@ -230,8 +233,11 @@ function unlockFiles() {
 function placeProgram() { FS.symlink(programDirectory + program, '/proc/self/exe'); }
 
 function openFiles() {
+  FS.mkdir(dataHome);
   FS.mkdir(home);
   FS.chdir(home);
+  // A program that reads no environment (gallowsfest keeps no files) has none in its page.
+  if (typeof ENV !== 'undefined') ENV.XDG_DATA_HOME = dataHome;
 }
 
 // The word list of one's own, put beside the program and named to it as its argument, as a
