@@ -18,6 +18,14 @@ bool find(void* library, const char* name, F& function) {
 void* library = nullptr;
 PortAudioLibrary pa;
 
+#if defined(__SANITIZE_ADDRESS__)
+// What the audio libraries keep for their whole life would show as leaks of a module no longer
+// there, so the sanitizer's build keeps them loaded.
+constexpr bool kUnloads = false;
+#else
+constexpr bool kUnloads = true;
+#endif
+
 }  // namespace
 
 const PortAudioLibrary* loadPortAudio() {
@@ -45,7 +53,7 @@ const PortAudioLibrary* loadPortAudio() {
 
 void unloadPortAudio() {
   if (library == nullptr) return;
-  ::dlclose(library);
+  if (kUnloads) ::dlclose(library);
   library = nullptr;
   pa = PortAudioLibrary{};
   // What the libraries allocated while they looked for a device.
