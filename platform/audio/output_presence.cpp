@@ -53,18 +53,25 @@ bool jackServer(const AudioSurroundings& around) {
   });
 }
 
+std::string configHome(const AudioSurroundings& around) {
+  if (!around.configHome.empty() || around.home.empty()) return around.configHome;
+  return around.home + "/.config";
+}
+
 bool soundServer(const AudioSurroundings& around) {
+  std::string config = configHome(around);
   std::string runtime =
       around.runtimeDir.empty() ? "/run/user/" + std::to_string(around.uid) : around.runtimeDir;
   return present(around, runtime + "/pulse/native") || present(around, runtime + "/pipewire-0") ||
          present(around, "/run/pulse/native") ||
+         // The user's own choice of server, perhaps on another machine.
+         (!config.empty() && present(around, config + "/pulse/client.conf")) ||
          // PulseAudio starts itself for the first program that asks.
          present(around, "/usr/bin/pulseaudio");
 }
 
 bool alsaSetUp(const AudioSurroundings& around) {
-  std::string config = around.configHome;
-  if (config.empty() && !around.home.empty()) config = around.home + "/.config";
+  std::string config = configHome(around);
   return present(around, "/etc/asound.conf") ||
          (!around.home.empty() && present(around, around.home + "/.asoundrc")) ||
          (!config.empty() && present(around, config + "/alsa/asoundrc"));

@@ -52,6 +52,8 @@ TEST_F(OutputPresence, AMachineWithoutSoundIsToldApartFromEveryKindOfOutput) {
       {{"/run/user/1000/pipewire-0"}, true},
       {{"/run/pulse/native"}, true},
       {{"/usr/bin/pulseaudio"}, true},
+      {{"/home/ann/.config/pulse/client.conf"}, true},
+      {{"/etc/pulse/client.conf"}, false},  // every machine with the client library has one
       {{"/dev/shm/jack_default_1000_0"}, true},
       {{"/dev/shm/jack-1000/"}, true},
       {{"/dev/shm/jack-1001/"}, false},  // another user's server
