@@ -3,7 +3,7 @@
 // through libvterm), the CPU time spent up to it, and the peak memory once the menu is up and the
 // memory still held then (what an audio library that found no device gave back shows). Nooselet
 // runs with no waits, with sound off and with the live device (opened in the background; silent
-// where there is none).
+// where there is none), and with ALSA's null device standing in for a sound card.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -176,6 +176,11 @@ int main() {
     more.insert(more.begin(), terminal.begin(), terminal.end());
     return more;
   };
+  // ALSA's own set-up with its null output as the default device.
+  std::string nullAlsa = (std::filesystem::temp_directory_path() /
+                          ("gallows-null-alsa-" + std::to_string(getpid()) + ".conf"))
+                             .string();
+  std::ofstream(nullAlsa) << "</usr/share/alsa/alsa.conf>\npcm.!default { type null }\n";
   const Program programs[] = {
       {"curses menu", {CURSES_MENU, MENU_SCREEN}, terminal},
       {"nooselet, sound off",
@@ -183,7 +188,16 @@ int main() {
        with({{"GALLOWS_SPEED", "0"}, {"GALLOWS_SOUND", "off"}, {"GALLOWS_SEED", nullptr}})},
       {"nooselet, sound on",
        {NOOSELET},
-       with({{"GALLOWS_SPEED", "0"}, {"GALLOWS_SOUND", nullptr}, {"GALLOWS_SEED", nullptr}})},
+       with({{"GALLOWS_SPEED", "0"},
+             {"GALLOWS_SOUND", nullptr},
+             {"GALLOWS_SEED", nullptr},
+             {"ALSA_CONFIG_PATH", nullptr}})},
+      {"nooselet, null device",
+       {NOOSELET},
+       with({{"GALLOWS_SPEED", "0"},
+             {"GALLOWS_SOUND", nullptr},
+             {"GALLOWS_SEED", nullptr},
+             {"ALSA_CONFIG_PATH", nullAlsa.c_str()}})},
   };
   constexpr int kPrograms = sizeof programs / sizeof programs[0];
   std::vector<Run> runs[kPrograms];
@@ -193,6 +207,7 @@ int main() {
       Run run = runOnce(programs[p]);
       if (run.menuMs < 0) {
         std::printf("%s: the menu never showed\n", programs[p].name);
+        std::filesystem::remove(nullAlsa);
         return 1;
       }
       runs[p].push_back(run);
@@ -212,5 +227,6 @@ int main() {
     }
     std::printf("\n");
   }
+  std::filesystem::remove(nullAlsa);
   return 0;
 }

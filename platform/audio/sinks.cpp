@@ -6,6 +6,7 @@
 
 #include "platform/audio/background_speaker.hpp"
 #include "platform/audio/live_speaker.hpp"
+#include "platform/audio/output_presence.hpp"
 #include "platform/audio/wav_speaker.hpp"
 
 namespace platform::audio {
@@ -28,6 +29,8 @@ std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refu
     if (!recorder) refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
     return recorder;
   }
+  // Where nothing could play, neither the audio libraries nor a thread to load them.
+  if (!audioOutputMayExist(currentSurroundings())) return std::make_unique<Silence>();
   return std::make_unique<BackgroundSpeaker>(
       []() -> std::unique_ptr<Speaker> { return openLiveSpeaker(); });
 }
