@@ -1,17 +1,20 @@
 #include "kids/score_numbers.hpp"
 
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace kids {
 
 namespace {
 
 constexpr int kSignificantDigits = 11;
-// The most digits a double's exact decimal expansion can have after its first.
-constexpr int kExactDigits = 766;
+// Nine decimal digits to a limb of a big whole number.
+constexpr std::uint32_t kLimb = 1000000000;
+constexpr int kLimbDigits = 9;
+constexpr int kMantissaBits = 53;
 constexpr int kMinWords = -32768, kMaxWords = 32767;
 // A percentage is at most 100; a line beyond this is no score, and could not be shown or written
 // in its fixed widths.
@@ -74,23 +77,55 @@ bool incremented(std::string& digits) {
   return false;
 }
 
+// A finite positive double's decimal digits, all of them and exact, from the first that is not
+// zero, with the power of ten of that first digit.
+struct ExactDecimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+// A double is a whole number times a power of two, and m / 2^k is m * 5^k / 10^k: whole-number
+// arithmetic on limbs gives every digit, without the C library's formatting of reals.
+ExactDecimal exactDecimal(double magnitude) {
+  int twos = 0;
+  double fraction = std::frexp(magnitude, &twos);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, kMantissaBits));
+  twos -= kMantissaBits;
+  std::vector<std::uint32_t> limbs;  // least significant first
+  for (; mantissa > 0; mantissa /= kLimb)
+    limbs.push_back(static_cast<std::uint32_t>(mantissa % kLimb));
+  auto multiply = [&limbs](std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+      carry += std::uint64_t{limb} * factor;
+      limb = static_cast<std::uint32_t>(carry % kLimb);
+      carry /= kLimb;
+    }
+    if (carry > 0) limbs.push_back(static_cast<std::uint32_t>(carry));
+  };
+  int tens = 0;
+  for (; twos > 0; --twos) multiply(2);
+  for (; twos < 0; ++twos, --tens) multiply(5);
+
+  ExactDecimal exact{std::to_string(limbs.back()), 0};
+  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+    std::string limb = std::to_string(limbs[i]);
+    exact.digits += std::string(kLimbDigits - limb.size(), '0') + limb;
+  }
+  exact.exponent = static_cast<int>(exact.digits.size()) - 1 + tens;
+  return exact;
+}
+
 }  // namespace
 
 std::string scientificText(double value) {
   if (!std::isfinite(value)) value = 0;
-  // The exact decimal digits, so that only the twelfth digit decides the rounding.
-  std::array<char, kExactDigits + 16> exact{};
-  std::to_chars_result printed =
-      std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
-                    std::chars_format::scientific, kExactDigits);
-  std::string_view text(exact.data(), static_cast<std::size_t>(printed.ptr - exact.data()));
-  std::size_t e = text.find('e');
-  int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  exponent);
-
-  std::string digits = text[0] + std::string(text.substr(2, kSignificantDigits - 1));
-  bool roundUp = text[kSignificantDigits + 1] >= '5';
+  ExactDecimal exact = value == 0 ? ExactDecimal{"0", 0} : exactDecimal(std::fabs(value));
+  // The exact digits, so that only the twelfth digit decides the rounding.
+  exact.digits.resize(kSignificantDigits + 1, '0');
+  bool roundUp = exact.digits.back() >= '5';
+  std::string digits = exact.digits.substr(0, kSignificantDigits);
+  int exponent = exact.exponent;
   if (roundUp && !incremented(digits)) {
     digits.assign(kSignificantDigits, '0');
     digits[0] = '1';

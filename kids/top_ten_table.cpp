@@ -1,6 +1,6 @@
 #include "kids/top_ten_table.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace kids {
 
@@ -22,9 +22,13 @@ bool qualifies(const TopTen& table, int wordsTried, double percent) {
 
 void enterTurn(TopTen& table, const TopTenRecord& turn) {
   table.back() = turn;
-  std::ranges::stable_sort(table, [](const TopTenRecord& a, const TopTenRecord& b) {
-    return a.wordsTried > b.wordsTried;
-  });
+  // Most words first, ties kept in their order: an insertion sort, stable like the library's
+  // stable sort and, for ten records, a small part of its code in the web page.
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    for (std::size_t j = i; j > 0 && table[j].wordsTried > table[j - 1].wordsTried; --j) {
+      std::swap(table[j], table[j - 1]);
+    }
+  }
 }
 
 }  // namespace kids

@@ -1,11 +1,10 @@
 #pragma once
 // What the web compiler's standard library still lacks of C++20 and the games use: the range
-// algorithms, and the conversions of doubles to and from text. Force-included in the web build
+// algorithms, and the conversion of text to a double. Force-included in the web build
 // only; each stands in for the standard one with the same result.
 #include <__config>
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -50,16 +49,6 @@ _LIBCPP_END_NAMESPACE_STD
 #endif
 
 _LIBCPP_BEGIN_NAMESPACE_STD
-
-// Scientific form with `precision` digits after the point; the C library prints exact digits.
-inline to_chars_result to_chars(char* first, char* last, double value, chars_format,
-                                int precision) {
-  int length = std::snprintf(nullptr, 0, "%.*e", precision, value);
-  if (length < 0 || length > last - first) return {last, errc::value_too_large};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*e", precision, value);
-  return {std::copy(text.data(), text.data() + length, first), errc{}};
-}
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format = chars_format::general) {
