@@ -273,6 +273,8 @@ const complaints = [];
 const refusedSettings = 2;
 function ended(exitCode) {
   window.gallowsExitCode = exitCode;
+  // The program's end unwinds without its destructors: a lock it still held goes back here.
+  if (releaseFiles) unlockFiles();
   const note = document.getElementById('ended');
   if (exitCode === refusedSettings && complaints.length) {
     note.querySelector('.reason').textContent = complaints.join('\n');
