@@ -6,31 +6,27 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {at, atMenu, bundledWords, launch, playToRescue, rows, serve, site, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, playToRescue, rows, servedInBrowser, site, waitForScreen} from './site.mjs';
 
 // Two copies of the site on one origin, in the folders a/ and b/.
 let copies;
-let server;
-let chromium;
 
-before(async () => {
+before(() => {
   copies = mkdtempSync(path.join(tmpdir(), 'gallows-copies-'));
   symlinkSync(path.resolve(site), path.join(copies, 'a'));
   symlinkSync(path.resolve(site), path.join(copies, 'b'));
-  server = await serve(copies);
-  chromium = await launch();
 });
 
-after(async () => {
-  if (chromium) await chromium.close();
-  if (server) server.stop();
+const web = servedInBrowser(() => copies);
+
+after(() => {
   if (copies) rmSync(copies, {recursive: true, force: true});
 });
 
 async function open(copy, query = 'speed=0&seed=1993&sound=off') {
-  const page = await chromium.browser.newPage();
+  const page = await web.browser.newPage();
   await page.setViewport({width: 1024, height: 640});
-  await page.goto(`${server.origin}/${copy}/nooselet.html?${query}`);
+  await page.goto(`${web.origin}/${copy}/nooselet.html?${query}`);
   await waitForScreen(page, atMenu, 'the options menu');
   return page;
 }

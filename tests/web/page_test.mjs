@@ -1,32 +1,21 @@
 // A game's page around the game: a refused setting, the keyboard after a click anywhere, rows
 // that meet without a seam, and the site installed and played with no network.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {at, atMenu, bundledWords, launch, playToRescue, rows, serve, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, launch, playToRescue, rows, serve, servedInBrowser, waitForScreen} from './site.mjs';
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serve();
-  chromium = await launch();
-});
-
-after(async () => {
-  if (chromium) await chromium.close();
-  if (server) server.stop();
-});
+const web = servedInBrowser();
 
 async function open(query, viewport = {
   width: 1024,
   height: 640
 }) {
-  const page = await chromium.browser.newPage();
+  const page = await web.browser.newPage();
   await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${server.origin}/nooselet.html?${query}`);
+  await page.goto(`${web.origin}/nooselet.html?${query}`);
   return {page, errors};
 }
 
@@ -44,9 +33,9 @@ test(
                                      }));
       assert.ok(note.shown);
       assert.match(note.reason, /\bspeed=abc is invalid: /);
-      assert.equal(note.again, `${server.origin}/nooselet.html`);
+      assert.equal(note.again, `${web.origin}/nooselet.html`);
       await Promise.all([page.waitForNavigation(), page.click('#ended .again')]);
-      assert.equal(page.url(), `${server.origin}/nooselet.html`);
+      assert.equal(page.url(), `${web.origin}/nooselet.html`);
   await page.waitForFunction(() => window.gallowsTerminal.buffer.active.getLine(0) !== undefined &&
                                    window.gallowsExitCode === undefined);
       await page.close();
@@ -143,7 +132,7 @@ test(
         const other = await launch([`--force-device-scale-factor=${ratio}`]);
         const page = await other.browser.newPage();
         await page.setViewport({width, height, deviceScaleFactor: 0});
-        await page.goto(`${server.origin}/nooselet.html?speed=0&seed=1993&sound=off`);
+        await page.goto(`${web.origin}/nooselet.html?speed=0&seed=1993&sound=off`);
         await checkSeams(page, `${width} x ${height} at ${ratio}`);
         await other.close();
       }
@@ -151,7 +140,7 @@ test(
 
 test('installable, and once visited the site starts and plays with no network', async () => {
   const own = await serve();
-  const page = await chromium.browser.newPage();
+  const page = await web.browser.newPage();
   await page.setViewport({width: 1024, height: 640});
   const manifest = await (await fetch(`${own.origin}/site.webmanifest`)).json();
   assert.equal(manifest.display, 'standalone');

@@ -6,6 +6,7 @@ import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
+import {after, before} from 'node:test';
 
 export const root = new URL('../../', import.meta.url).pathname;
 const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
@@ -49,6 +50,25 @@ export async function launch(extra = []) {
       rmSync(profile, {recursive: true, force: true});
     },
   };
+}
+
+// For a test file: the folder (the site's by default) served and a browser launched before its
+// tests, both stopped after them; the origin and the browser are there once the tests run.
+export function servedInBrowser(folder = () => site) {
+  const shared = {origin: null, browser: null};
+  let server;
+  let chromium;
+  before(async () => {
+    server = await serve(folder());
+    chromium = await launch();
+    shared.origin = server.origin;
+    shared.browser = chromium.browser;
+  });
+  after(async () => {
+    if (chromium) await chromium.close();
+    if (server) server.stop();
+  });
+  return shared;
 }
 
 // The 25 rows the terminal emulator shows.

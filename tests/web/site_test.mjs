@@ -1,33 +1,18 @@
 // The static site in headless Chromium: each game's page as a player meets it.
 // Run: node --test tests/web/ with GALLOWS_SITE set to the built site folder.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {at, atMenu, bundledWords, colours, gallowsfestBuilt, launch, playToRescue, rows, serve, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, colours, gallowsfestBuilt, playToRescue, rows, servedInBrowser, waitForScreen} from './site.mjs';
 
-let server;
-let origin;
-let chromium;
-let browser;
-
-before(async () => {
-  server = await serve();
-  origin = server.origin;
-  chromium = await launch();
-  browser = chromium.browser;
-});
-
-after(async () => {
-  if (chromium) await chromium.close();
-  if (server) server.stop();
-});
+const web = servedInBrowser();
 
 async function openGame(program, query) {
-  const page = await browser.newPage();
+  const page = await web.browser.newPage();
   await page.setViewport({width: 1024, height: 640});
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${origin}/${program}.html?${query}`);
+  await page.goto(`${web.origin}/${program}.html?${query}`);
   return {page, errors};
 }
 
@@ -100,10 +85,10 @@ test(
 
 // The address's settings are those of the environment, by their keys, and checked alike.
 test('nooselet: a setting the address gives that is not allowed ends the game', async () => {
-  const page = await browser.newPage();
+  const page = await web.browser.newPage();
   const messages = [];
   page.on('console', (message) => messages.push(message.text()));
-  await page.goto(`${origin}/nooselet.html?seed=7&speed=fast`);
+  await page.goto(`${web.origin}/nooselet.html?seed=7&speed=fast`);
   await page.waitForFunction(() => window.gallowsExitCode !== undefined, {timeout: 10000});
   assert.equal(await page.evaluate(() => window.gallowsExitCode), 2);
   assert.ok(

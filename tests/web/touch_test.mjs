@@ -1,21 +1,10 @@
 // The games on a phone: no keyboard, only taps on the touch keys under the screen.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {atMenu, atPartyMenu, bundledWords, gallowsfestBuilt, launch, playToRescue, serve, waitForScreen} from './site.mjs';
+import {atMenu, atPartyMenu, bundledWords, gallowsfestBuilt, playToRescue, servedInBrowser, waitForScreen} from './site.mjs';
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serve();
-  chromium = await launch();
-});
-
-after(async () => {
-  if (chromium) await chromium.close();
-  if (server) server.stop();
-});
+const web = servedInBrowser();
 
 const portrait = {
   width: 390,
@@ -35,11 +24,11 @@ const keyNames =
     [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789', 'Enter', 'Esc', 'Backspace', 'Space', 'Help'];
 
 async function openOnPhone(program) {
-  const page = await chromium.browser.newPage();
+  const page = await web.browser.newPage();
   await page.setViewport(portrait);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${server.origin}/${program}.html?speed=0&seed=1993&sound=off`);
+  await page.goto(`${web.origin}/${program}.html?speed=0&seed=1993&sound=off`);
   return {page, errors};
 }
 
