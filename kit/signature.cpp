@@ -9,18 +9,28 @@
 namespace kit {
 
 namespace {
+
 constexpr std::uint8_t kHeart = 3;
+constexpr int kBannerColumn = 24;
+
+// The banner on the row, hearts and name, says the name once.
+void speakBanner(int row) {
+  platform::speakAs(kBannerColumn, row, kBannerColumn + static_cast<int>(kMakerName.size()) + 1,
+                    row, kSpokenMakerName);
+}
+
 }  // namespace
 
 void showSignature(int row) {
   setColour(colour::lightRed);
-  platform::gotoXY(24, row);
+  platform::gotoXY(kBannerColumn, row);
   platform::writeChar(kHeart);
   stepTick();
   setColour(colour::white);
   typewrite(kMakerName);
   setColour(colour::lightRed);
   platform::writeChar(kHeart);
+  speakBanner(row);
   platform::endLine();
   stepTick();
   setColour(colour::white);
@@ -35,12 +45,13 @@ void showSignature(int row) {
 
 void smallSignature() {
   setColour(colour::lightRed);
-  platform::gotoXY(24, 22);
+  platform::gotoXY(kBannerColumn, 22);
   platform::writeChar(kHeart);
   setColour(colour::white);
   platform::writeText(kMakerName);
   setColour(colour::lightRed);
   platform::writeChar(kHeart);
+  speakBanner(22);
   platform::endLine();
   platform::gotoXY(30, 23);
   setColour(colour::white);

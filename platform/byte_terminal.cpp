@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/announcer.hpp"
 #include "platform/ansi/blink.hpp"
 
 namespace platform {
@@ -42,6 +43,9 @@ void ByteTerminal::paint() {
   } else if (blink_ == Blink::byTerminal) {
     askingForRoom_ = false;
     renderer_.draw(*last_, out_);
+  } else if (blink_ == Blink::steady) {
+    askingForRoom_ = false;
+    renderer_.draw(ansi::blinkSteady(*last_), out_);
   } else {
     askingForRoom_ = false;
     blinkShown_ = ansi::blinkShownAt(now());
@@ -117,6 +121,10 @@ void ByteTerminal::sleepUntil(Millis deadline, KeyQueue& keys) {
 }
 
 void ByteTerminal::waitForKey(KeyQueue& keys) {
+  if (last_) {
+    port_->announce(announcement(heard_, *last_), screenText(*last_));
+    heard_ = *last_;
+  }
   for (;;) {
     attend(keys);
     if (!keys.empty()) return;

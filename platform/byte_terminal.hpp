@@ -11,13 +11,15 @@
 
 namespace platform {
 
-// Whether the terminal blinks the cells that ask for it by itself, or the blink is drawn.
-enum class Blink { byTerminal, drawn };
+// Whether the terminal blinks the cells that ask for it by itself, the blink is drawn, or the
+// blinking cells stand still, shown (for a player who asks for no motion).
+enum class Blink { byTerminal, drawn, steady };
 
 // The PC's screen and keyboard on a terminal that takes and sends ANSI bytes, over its port.
 // A present writes only what changed, in one write; the bytes that come back become DOS key
 // codes; the waits wait on the port. While the terminal is smaller than the screen, a short
-// message asks for a larger one; after a resize or a stop everything is drawn again.
+// message asks for a larger one; after a resize or a stop everything is drawn again. Each wait
+// for a key tells the port what a screen reader is to say of the screen since the last one.
 class ByteTerminal final : public Device {
  public:
   // Takes the terminal over through the port.
@@ -56,6 +58,7 @@ class ByteTerminal final : public Device {
   ansi::KeyDecoder decoder_;
   std::string out_;
   std::optional<Frame> last_;
+  Frame heard_;  // the screen at the last wait for a key
   TerminalSize size_;
   bool askingForRoom_ = false;  // the too-small message is on the screen
   bool blinkShown_ = true;      // the half of a drawn blink on the screen

@@ -91,6 +91,10 @@ void clearScreen() {
   }
   pc.screen.cursorColumn = w.left;
   pc.screen.cursorRow = w.top;
+  if (w.left == 1 && w.top == 1 && w.right == kColumns && w.bottom == kRows) {
+    ++pc.screen.drawings;
+    pc.screen.spoken.clear();
+  }
 }
 
 void clearToEndOfRow() {
@@ -119,6 +123,21 @@ void setForeground(int colour, bool blink) {
 }
 void setBackground(int colour) {
   pc.attr = withBackground(pc.attr, colour);
+}
+
+void speakAs(int left, int top, int right, int bottom, std::string_view cp437) {
+  if (left < 1 || top < 1 || right > kColumns || bottom > kRows || left > right || top > bottom) {
+    return;
+  }
+  SpokenForm form{
+      left, top, right, bottom, std::string(cp437), glyphsIn(pc.screen, left, top, right, bottom)};
+  // A form over any of the same cells, or one whose cells have changed since, is gone.
+  std::erase_if(pc.screen.spoken, [&](const SpokenForm& old) {
+    bool overlaps =
+        old.left <= right && left <= old.right && old.top <= bottom && top <= old.bottom;
+    return overlaps || !stillShown(pc.screen, old);
+  });
+  pc.screen.spoken.push_back(std::move(form));
 }
 
 int videoMode() {

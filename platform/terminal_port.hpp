@@ -41,6 +41,10 @@ class TerminalPort {
   virtual bool disturbed() = 0;
   // Writes the last bytes and gives the terminal back as it was found; nothing once done.
   virtual void end(std::string_view lastBytes) = 0;
+  // For a screen reader, each time the program waits for a key: what to say (UTF-8 lines, empty
+  // when nothing new is shown) and the whole screen's text. Never waits. A terminal has its own
+  // screen reader and ignores it.
+  virtual void announce(std::string_view, std::string_view) {}
 };
 
 }  // namespace platform

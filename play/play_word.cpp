@@ -16,6 +16,7 @@
 #include "play/play_style.hpp"
 #include "play/remarks.hpp"
 #include "play/rescue.hpp"
+#include "play/spoken_board.hpp"
 #include "play/stages.hpp"
 
 namespace play {
@@ -27,6 +28,7 @@ struct WordPlay {
   std::string_view word;
   int length = 0;
   std::string lettersFound;  // distinct guesses found so far, in the order found
+  std::string misses;        // the wrong guesses, in the order listed
   int shownCount = 0;        // positions shown
   int missCount = 0;
   int missRow = GallowsBoard::firstMissRow;  // where the next miss is listed
@@ -68,9 +70,11 @@ bool hit(WordPlay& play, char guess, std::string_view playerName, const PlayStyl
   kit::clickCue();
   if (play.shownCount < play.length) {
     play.lettersFound += guess;
+    speakWord(play.word, play.lettersFound);
     return false;
   }
   drawRescue(play.length, playerName, style);
+  speakWord(play.word, play.word);
   return true;
 }
 
@@ -78,6 +82,8 @@ bool hit(WordPlay& play, char guess, std::string_view playerName, const PlayStyl
 bool miss(WordPlay& play, char guess, std::string_view playerName, const PlayStyle& style) {
   ++play.missCount;
   listMiss(guess, play.missRow++);
+  play.misses += guess;
+  speakMisses(play.misses);
   showRemark(style);
   kit::slideCue();
   if (play.missCount < kHangingMiss) {
@@ -85,6 +91,7 @@ bool miss(WordPlay& play, char guess, std::string_view playerName, const PlaySty
     return false;
   }
   drawHanging(play.word, playerName, style);
+  speakWord(play.word, play.word);
   return true;
 }
 
@@ -109,6 +116,8 @@ WordResult playWord(std::string_view word, std::string_view playerName) {
   play.word = word.substr(0, static_cast<std::size_t>(style.longestWord));
   play.length = static_cast<int>(play.word.size());
   drawBoard(play.length);
+  speakWord(play.word, "");
+  speakMisses("");
 
   if (showNonLetters(play, playerName, style)) return {WordOutcome::solved, play.missCount};
   if (play.lettersFound.empty()) kit::clickCue();  // the hits before the first key clicked already

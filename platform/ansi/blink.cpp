@@ -25,4 +25,10 @@ Frame blinkHidden(const Frame& frame) {
   return hidden;
 }
 
+Frame blinkSteady(const Frame& frame) {
+  Frame steady = frame;
+  for (Cell& cell : steady.cells) cell.attr = static_cast<Attr>(cell.attr & ~0x80);
+  return steady;
+}
+
 }  // namespace platform::ansi

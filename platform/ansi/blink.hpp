@@ -16,5 +16,7 @@ Millis nextBlinkChange(Millis at);
 bool hasBlink(const Frame& frame);
 // The frame in the hidden half of the blink: blinking cells keep their background only.
 Frame blinkHidden(const Frame& frame);
+// The frame with its blinking cells shown and still.
+Frame blinkSteady(const Frame& frame);
 
 }  // namespace platform::ansi

@@ -27,4 +27,9 @@ void gallows_note(int kind, double at, int hz, double until, double from, double
 int gallows_address_value(const char* key, char* buffer, std::size_t capacity);
 // Tells the page that the program has ended, with its exit code.
 void gallows_ended(int exitCode);
+// Hands the page's screen reader what to say (UTF-8 lines, may be empty) and the screen's text.
+void gallows_announce(const char* said, std::size_t saidLength, const char* screen,
+                      std::size_t screenLength);
+// Whether the player asks for reduced motion, so that nothing blinks.
+bool gallows_reduced_motion();
 }

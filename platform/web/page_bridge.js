@@ -28,4 +28,8 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(value);
   },
   gallows_ended: function(exitCode) { Module.gallows.ended(exitCode); },
+  gallows_announce: function(said, saidLength, screen, screenLength) {
+    Module.gallows.announce(UTF8ToString(said, saidLength), UTF8ToString(screen, screenLength));
+  },
+  gallows_reduced_motion: function() { return Module.gallows.reducedMotion(); },
 });

@@ -29,7 +29,9 @@ std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string&) {
 std::unique_ptr<ByteTerminal> openTerminal(std::string&) {
   // The browser's file system starts with a mask that leaves new files unreadable to everyone.
   umask(022);
-  return std::make_unique<ByteTerminal>(std::make_unique<WebPort>(), kPageTerminal, Blink::drawn);
+  // A player who asks for reduced motion sees blinking text stand still.
+  Blink blink = gallows_reduced_motion() ? Blink::steady : Blink::drawn;
+  return std::make_unique<ByteTerminal>(std::make_unique<WebPort>(), kPageTerminal, blink);
 }
 
 void tellExitCode(int exitCode) {

@@ -30,4 +30,8 @@ void WebPort::end(std::string_view lastBytes) {
   write(lastBytes);
 }
 
+void WebPort::announce(std::string_view said, std::string_view screen) {
+  gallows_announce(said.data(), said.size(), screen.data(), screen.size());
+}
+
 }  // namespace platform::web

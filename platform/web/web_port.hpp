@@ -9,7 +9,8 @@ namespace platform::web {
 
 // The terminal emulator of a web page (page_bridge.hpp): it gets the bytes a truecolour terminal
 // gets and sends back what a terminal sends. A wait saves the program's files to the browser's
-// storage if they changed, then gives the browser its turn; the end saves them too.
+// storage if they changed, then gives the browser its turn; the end saves them too. What a screen
+// reader is to say goes to the page's live region, the screen's text to its mirror.
 class WebPort final : public TerminalPort {
  public:
   void start(std::string_view) override {}
@@ -21,6 +22,7 @@ class WebPort final : public TerminalPort {
   TerminalSize size() override { return {}; }
   bool disturbed() override { return false; }
   void end(std::string_view lastBytes) override;
+  void announce(std::string_view said, std::string_view screen) override;
 
  private:
   bool ended_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@ struct ScriptedPort final : TerminalPort {
   bool resized = false;
   std::string restoreBytes;
   std::vector<std::string> ends;  // the last bytes, once per end that did something
+  std::vector<std::pair<std::string, std::string>> announced;  // said, screen text
 
   void start(std::string_view restore) override { restoreBytes = restore; }
   void write(std::string_view bytes) override { written += bytes; }
@@ -58,6 +60,9 @@ struct ScriptedPort final : TerminalPort {
   bool disturbed() override { return std::exchange(resized, false); }
   void end(std::string_view last) override {
     if (ends.empty()) ends.emplace_back(last);
+  }
+  void announce(std::string_view said, std::string_view screen) override {
+    announced.emplace_back(said, screen);
   }
 };
 
@@ -158,12 +163,17 @@ TEST_F(ByteTerminalTest, ADrawnBlinkHidesAndShowsItsCellsInTime) {
     Blink blink;
     std::optional<Millis> wait;
     bool hidden;
+    bool sgrBlink;  // the terminal is asked to blink
   };
-  for (Case c : {Case{Blink::drawn, ansi::kBlinkHalfMs, true},
-                 Case{Blink::byTerminal, std::nullopt, false}}) {
+  const std::regex sgrBlink("\x1b\\[([0-9]*;)*5(;[0-9]*)*m");
+  for (Case c : {Case{Blink::drawn, ansi::kBlinkHalfMs, true, true},
+                 Case{Blink::byTerminal, std::nullopt, false, true},
+                 Case{Blink::steady, std::nullopt, false, false}}) {
     ByteTerminal terminal = open(c.blink);
     terminal.present(blinking);
-    EXPECT_NE(taken().find('B'), std::string::npos);
+    std::string shown = taken();
+    EXPECT_NE(shown.find('B'), std::string::npos);
+    EXPECT_EQ(std::regex_search(shown, sgrBlink), c.sgrBlink);
     port->arrivals = {{ansi::kBlinkHalfMs + 5, "k"}};
     terminal.waitForKey(keys);
     keys.clear();
@@ -171,6 +181,23 @@ TEST_F(ByteTerminalTest, ADrawnBlinkHidesAndShowsItsCellsInTime) {
     // Hidden, the cell keeps its background only.
     EXPECT_EQ(taken().find(' ') != std::string::npos, c.hidden);
   }
+}
+
+TEST_F(ByteTerminalTest, EachWaitForAKeyTellsThePortWhatIsNewSinceTheLast) {
+  ByteTerminal terminal = open();
+  Frame frame = frameWith('A', 0x1F);
+  frame.drawings = 1;
+  for (const char* typed : {"k", "k", "k"}) {
+    terminal.present(frame);
+    port->arrivals = {{port->clock, typed}};
+    terminal.waitForKey(keys);
+    keys.clear();
+    frame.at(12, 5).glyph = 'B';
+  }
+  // The first screen whole; then the item that changed; then nothing new, the text unchanged.
+  const std::vector<std::pair<std::string, std::string>> told = {
+      {"A", "A"}, {"A B", "A B"}, {"", "A B"}};
+  EXPECT_EQ(port->announced, told);
 }
 
 }  // namespace
