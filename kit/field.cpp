@@ -111,6 +111,8 @@ FieldEnd editField(const Field& field, std::string& text) {
     // A key on the full field showed on the closing bracket until now.
     if (full(edit)) drawClosingBracket(field);
     setColour(colour::white);
+    // A screen reader says the text typed, not the brackets around it.
+    platform::speakAs(field.column, field.row, field.column + field.width + 1, field.row, text);
     platform::gotoXY(columnOf(edit), field.row);
     state.lastKey = platform::readKey();
     switch (state.lastKey) {

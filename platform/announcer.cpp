@@ -48,7 +48,7 @@ void readRow(const Frame& frame, int row, const std::vector<const SpokenForm*>& 
     for (const SpokenForm* form : forms) {
       if (form->top == row && form->left == col) {
         end();
-        items.push_back({row, col, form->text});
+        if (!form->text.empty()) items.push_back({row, col, form->text});
       }
       covered = covered || covers(*form, col, row);
     }

@@ -69,6 +69,12 @@ TEST(Announcer, SaysTheNewScreenWholeAndThenOnlyWhatChangedInReadingOrder) {
          at(42, 20, "X");
        },
        "S X N K"},
+      {"a spoken form with no text says nothing in place of its cells", [] { clearScreen(); },
+       [] {
+         at(30, 10, "[      ]");
+         speakAs(30, 10, 37, 10, "");
+       },
+       ""},
   };
   for (const Case& c : cases) {
     headless::HeadlessPc pc;
