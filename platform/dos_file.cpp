@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 #include "platform/disk_path.hpp"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include "kit/cues.hpp"
 #include "kit/display.hpp"
 #include "kit/state.hpp"
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 #include "platform/pc.hpp"
 #include "play/board.hpp"
 #include "play/glyphs.hpp"

@@ -11,7 +11,7 @@
 #include "party/records.hpp"
 #include "party/total_scores.hpp"
 #include "party/turns.hpp"
-#include "platform/attr.hpp"
+#include "platform/types/attr.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/fresh_program.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 

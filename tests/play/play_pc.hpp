@@ -15,7 +15,7 @@
 #include "kit/state.hpp"
 #include "kit/style.hpp"
 #include "party/edition.hpp"
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "play/play_style.hpp"

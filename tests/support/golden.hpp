@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.hpp"
-#include "platform/frame.hpp"
+#include "platform/types/cp437.hpp"
+#include "platform/types/frame.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "tests/support/colour_layer.hpp"
 
