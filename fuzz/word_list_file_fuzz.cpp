@@ -9,9 +9,9 @@
 #include "kids/word_list.hpp"
 #include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
-#include "platform/types/cp437.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/types/cp437.hpp"
 #include "tests/bytes_read.hpp"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/types/cp437.hpp"
 #include "platform/disk_path.hpp"
 #include "platform/end_signals.hpp"
 #include "platform/host.hpp"
+#include "platform/types/cp437.hpp"
 #include "platform/write_all.hpp"
 
 namespace platform {

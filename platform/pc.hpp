@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/types/attr.hpp"
 #include "platform/device.hpp"
+#include "platform/types/attr.hpp"
 #include "platform/types/frame.hpp"
 #include "platform/types/key_queue.hpp"
 #include "platform/types/program_end.hpp"

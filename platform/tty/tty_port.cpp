@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "platform/monotonic.hpp"
-#include "platform/types/program_end.hpp"
 #include "platform/tty/signals.hpp"
+#include "platform/types/program_end.hpp"
 #include "platform/write_all.hpp"
 
 namespace platform::tty {
