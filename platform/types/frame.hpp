@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/attr.hpp"
+#include "platform/types/attr.hpp"
 
 namespace platform {
 
