@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace platform {
 

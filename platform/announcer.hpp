@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/frame.hpp"
+#include "platform/types/frame.hpp"
 
 // The screen as a screen reader reads it, in reading order (rows top to bottom, each left to
 // right), one item a line of UTF-8. An item is a run of text on one row: box-drawing, block and

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 
