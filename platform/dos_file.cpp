@@ -51,7 +51,7 @@ DosTextReader::~DosTextReader() {
 FileState DosTextReader::open(std::string_view name, std::string_view directory) {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  position_ = filled_ = consumed_ = 0;
+  position_ = filled_ = consumed_ = taken_ = 0;
   ended_ = failed_ = lineHeldNul_ = false;
   DiskPath found = findOnDisk(directory, name);
   if (found.state != FileState::opened) return found.state;
@@ -101,6 +101,7 @@ int DosTextReader::next() {
     return -1;
   }
   if (byte == 0) lineHeldNul_ = true;
+  ++taken_;
   return byte;
 }
 
@@ -116,7 +117,10 @@ bool DosTextReader::readLine(std::string& line, std::size_t maxLength) {
     if (raw.size() < keep) raw += static_cast<char>(byte);
     byte = next();
   }
-  if (byte == '\r' && fill() && buffer_[position_] == '\n') ++position_;
+  if (byte == '\r' && fill() && buffer_[position_] == '\n') {
+    ++position_;
+    ++taken_;
+  }
   line = cp437FromFileText(raw, maxLength);
   return true;
 }

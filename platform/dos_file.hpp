@@ -47,6 +47,9 @@ class DosTextReader {
   // True when a read error ended the file early.
   bool failed() const { return failed_; }
 
+  // The bytes of the lines read so far and of their ends.
+  std::size_t bytesTaken() const { return taken_; }
+
  private:
   bool fill();  // false when no byte is left to read
   int next();   // the next byte, or -1 at the end of the file
@@ -56,6 +59,7 @@ class DosTextReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   std::size_t consumed_ = 0;  // bytes taken from the file so far
+  std::size_t taken_ = 0;     // bytes of the lines read so far
   bool ended_ = false;
   bool failed_ = false;
   bool lineHeldNul_ = false;
