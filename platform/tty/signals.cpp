@@ -41,7 +41,8 @@ struct State {
   bool taken[kMaxSignals]{};
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
-  volatile std::sig_atomic_t raw = 0;  // the raw modes are set and the restore bytes not written
+  volatile std::sig_atomic_t raw = 0;     // the raw modes are set and the restore bytes not written
+  volatile std::sig_atomic_t ending = 0;  // a signal is ending the program: never raw again
   bool installed = false;
 };
 
@@ -95,15 +96,25 @@ void wake() {
   (void)ignored;
 }
 
+sigset_t allSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int i = 0; i < state.count; ++i) sigaddset(&set, state.signals[i]);
+  return set;
+}
+
+// Every handler runs with all the signals taken here held back, so that no stop, resume or end
+// cuts into another's giving back or taking of the terminal.
 void handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = allSignals();
   action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(signal, &action, nullptr);
 }
 
 void enterRaw() {
+  if (state.ending) return;
   tcsetattr(state.in, TCSANOW, &state.modes.raw);
   state.raw = 1;
 }
@@ -118,6 +129,7 @@ void giveBack() {
 // Ends the process as the signal itself would, so that its exit status and any core dump stay
 // true; a fault re-raises itself from the faulting instruction once the handler returns.
 void onEnd(int signal) {
+  state.ending = 1;
   giveBack();
   handle(signal, SIG_DFL);
   // Held back while this handler runs, delivered with its default action as it returns.
@@ -134,7 +146,9 @@ void onStop(int) {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   kill(getpid(), SIGTSTP);
   // Resumed, or never stopped: an orphaned process group (a program started as the terminal's
-  // own session, say) is not stopped by the keyboard. Either way the program goes on in raw mode.
+  // own session, say) is not stopped by the keyboard. Either way the program goes on in raw mode,
+  // with the stop handler back first, so that a Ctrl-Z typed at once gives the terminal back.
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
   handle(SIGTSTP, onStop);
   enterRaw();
   state.resumed = 1;
@@ -170,13 +184,6 @@ void listSignals() {
   for (int s = SIGRTMIN; s <= SIGRTMAX && state.count < kMaxSignals; ++s) {
     state.signals[state.count++] = s;
   }
-}
-
-sigset_t allSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int i = 0; i < state.count; ++i) sigaddset(&set, state.signals[i]);
-  return set;
 }
 
 }  // namespace
