@@ -25,8 +25,10 @@ constexpr int kFixedCount = sizeof(kFixed) / sizeof(kFixed[0]);
 constexpr int kMaxRealTime = 64;
 constexpr int kMaxSignals = kFixedCount + kMaxRealTime;
 // A terminal that has stopped reading (a stalled connection, a paused pane) gets this long to
-// take the restore bytes, so that a signal still ends the program.
+// take the restore bytes, so that a signal still ends the program; then the output it has not
+// taken is discarded, and the restore bytes get this long again into the emptied queue.
 constexpr long kRestoreDeadlineMs = 200;
+constexpr long kFlushedDeadlineMs = 50;
 
 // Everything a handler touches, set up before any handler is installed.
 struct State {
@@ -67,11 +69,11 @@ long monotonicMs() {
   return now.tv_sec * 1000L + now.tv_nsec / 1'000'000;
 }
 
-// Writes what the terminal takes before the deadline. Signal-safe: the descriptor is made
-// non-blocking for the while, since its flags are shared with the shell.
-void writeWithin(int fd, const char* data, std::size_t length, long ms) {
+// Writes what the terminal takes before the deadline; true when it took it all. Signal-safe: the
+// descriptor is made non-blocking for the while, since its flags are shared with the shell.
+bool writeWithin(int fd, const char* data, std::size_t length, long ms) {
   int flags = fcntl(fd, F_GETFL);
-  if (flags < 0) return;
+  if (flags < 0) return false;
   fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   long deadline = monotonicMs() + ms;
   while (length > 0) {
@@ -88,6 +90,7 @@ void writeWithin(int fd, const char* data, std::size_t length, long ms) {
     poll(&writable, 1, static_cast<int>(left));
   }
   fcntl(fd, F_SETFL, flags);
+  return length == 0;
 }
 
 void wake() {
@@ -122,7 +125,13 @@ void enterRaw() {
 void giveBack() {
   if (!state.raw) return;
   state.raw = 0;
-  writeWithin(state.out, state.bytes, state.length, kRestoreDeadlineMs);
+  // A stalled terminal would take the restore only after the frames queued before it, if ever:
+  // those are dropped (with any part of the restore already queued), and the restore written
+  // whole; its first byte cancels a sequence the terminal took only half of.
+  if (!writeWithin(state.out, state.bytes, state.length, kRestoreDeadlineMs)) {
+    tcflush(state.out, TCOFLUSH);
+    writeWithin(state.out, state.bytes, state.length, kFlushedDeadlineMs);
+  }
   tcsetattr(state.in, TCSANOW, &state.modes.saved);
 }
 

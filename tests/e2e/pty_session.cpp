@@ -199,6 +199,11 @@ std::optional<int> PtySession::waitForExitUnread(int ms) {
   return status;
 }
 
+void PtySession::readRest() {
+  while (pump(100)) {
+  }
+}
+
 void PtySession::type(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(master_, bytes.data(), bytes.size());

@@ -51,6 +51,9 @@ class PtySession {
   std::optional<int> waitForExit(int ms = kPatienceMs);
   // Waits for the program's end reading nothing, as a terminal that has stopped reading.
   std::optional<int> waitForExitUnread(int ms);
+  // Reads what the terminal still holds of the program's output, as a stalled terminal that
+  // reads again.
+  void readRest();
 
   void type(std::string_view bytes);
   // Types the keys, then waits until the program has read them and waits for the next key with

@@ -119,7 +119,8 @@ TEST(TerminalGivenBack, ClosedTerminalWithHangUpIgnoredEndsTheProgram) {
 }
 
 // A terminal that has stopped reading (a stalled connection, a paused pane) holds the program in
-// a write once its buffer is full; a signal still ends it at once, by the signal itself.
+// a write once its buffer is full; a signal still ends it at once, by the signal itself, and the
+// output the terminal had not taken is dropped, so that once it reads again it gets it all back.
 TEST(TerminalGivenBack, ASignalEndsTheProgramWhoseTerminalStoppedReading) {
   for (const Program& program : kPrograms) {
     SCOPED_TRACE(program.name);
@@ -137,6 +138,8 @@ TEST(TerminalGivenBack, ASignalEndsTheProgramWhoseTerminalStoppedReading) {
     ASSERT_TRUE(status.has_value()) << "still running a second after SIGTERM";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
     EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+    s.readRest();
+    expectWholeTerminalBack(s);
   }
 }
 
