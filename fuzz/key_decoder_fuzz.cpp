@@ -41,11 +41,13 @@ void drain(KeyQueue& keys) {
 }
 
 // The input as the body of a terminal's answer: a control string holding its bytes (without
-// its ends, BEL and ESC), sent in one read between two keys, gives the two keys alone.
+// BEL and ESC, which end it) after a first parameter, sent in one read between two keys, gives
+// the two keys alone.
 void checkAnswerDropped(std::span<const std::uint8_t> input, Millis at) {
   constexpr std::string_view kOpeners = "]P_^X";
   std::string answer = "a\x1b";
   answer += kOpeners[input.size() % kOpeners.size()];
+  answer += "1;";  // no answer is empty
   for (std::uint8_t b : input.first(std::min<std::size_t>(input.size(), 4000))) {
     if (b != 0x07 && b != 0x1b) answer += static_cast<char>(b);
   }

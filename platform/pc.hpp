@@ -86,6 +86,7 @@ std::string_view arg(int index);  // 1-based, as ParamStr
 // Thrown by endProgram; the program entry catches it, so the terminal is always given back.
 struct ProgramEnd {
   int exitCode;
+  std::string failure;  // what went wrong, in a line, when a failure ends the program (exit 1)
 };
 
 }  // namespace platform

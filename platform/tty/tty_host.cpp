@@ -13,8 +13,9 @@ std::optional<Settings> readRunSettings(std::string& refusal) {
   return readSettings(refusal);
 }
 
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) {
-  return audio::openSpeaker(settings.sound, refusal);
+std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal,
+                                     int& exitCode) {
+  return audio::openSpeaker(settings.sound, refusal, exitCode);
 }
 
 std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) {

@@ -14,9 +14,9 @@ namespace platform::tty {
 // is not allowed.
 std::optional<Settings> readRunSettings(std::string& refusal);
 
-// The live audio device, a WAV file or none, as the settings ask; null with a one-line reason
-// when the sound file cannot be made.
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal);
+// The live audio device, a WAV file or none, as the settings ask; null with a one-line reason and
+// the exit code when the sound file is not a regular file (2) or cannot be made (1).
+std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal, int& exitCode);
 
 // Takes over the terminal on standard input and output: null with a one-line reason when
 // standard input or output is not a terminal, or TERM is unset or dumb.

@@ -22,7 +22,7 @@ std::optional<Settings> readRunSettings(std::string& refusal) {
   return readSettings(refusal, fromAddress, &Setting::addressKey);
 }
 
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string&) {
+std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string&, int&) {
   return std::make_unique<WebSpeaker>(settings.sound != "off");
 }
 

@@ -16,7 +16,7 @@ namespace platform::web {
 std::optional<Settings> readRunSettings(std::string& refusal);
 
 // The page's audio, silent when the settings turn the sound off. Never refused.
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal);
+std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal, int& exitCode);
 
 // The page's terminal emulator; readies the page's file system for the program's files too.
 // Never refused.

@@ -110,6 +110,12 @@ PtySession::PtySession(const std::string& program, const Launch& launch) {
       if (s != SIGKILL && s != SIGSTOP) ::signal(s, SIG_DFL);
     }
     for (int s : launch.ignoredSignals) ::signal(s, SIG_IGN);
+    if (launch.fileSizeLimit > 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit full{static_cast<rlim_t>(launch.fileSizeLimit),
+                  static_cast<rlim_t>(launch.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &full);
+    }
     // A test that ends the program by a crash's signal wants no core file.
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);

@@ -31,6 +31,9 @@ struct Launch {
   bool programInDirectory = false;
   // Signals the program starts with ignored, as under nohup; all others have their default action.
   std::vector<int> ignoredSignals;
+  // The largest file the program may write, in bytes, as on a full disk; 0 for no limit. Writes
+  // beyond it fail (SIGXFSZ is ignored).
+  long fileSizeLimit = 0;
 };
 
 // A program in a pseudo-terminal, its output read back through libvterm, a real terminal
