@@ -52,19 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::writeFile("NOOSELET.SCO", bytes);
   kids::TopTen table;
   // Only a NUL byte or a length far beyond any table's makes a file no Top Ten.
-  if (kids::ScoreFile().read(table) == platform::FileState::unreadable) {
+  if (kids::ScoreFile("NOOSELET.SCO").read(table) == platform::FileState::unreadable) {
     check(bytes.find('\0') != std::string_view::npos || size > 64 * 1024);
     check(fuzz::readFile("NOOSELET.SCO") == bytes);
     return 0;
   }
   checkInRange(table);
 
-  check(kids::ScoreFile().write(table));
+  check(kids::ScoreFile("NOOSELET.SCO").write(table));
   std::string written = fuzz::readFile("NOOSELET.SCO");
   checkWritten(written, table);
 
   kids::TopTen again;
-  check(kids::ScoreFile().read(again) == platform::FileState::opened);
+  check(kids::ScoreFile("NOOSELET.SCO").read(again) == platform::FileState::opened);
   for (std::size_t i = 0; i < table.size(); ++i) {
     check(again[i].wordsTried == table[i].wordsTried);
     check(again[i].percentage ==
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again[i].date == table[i].date);
     check(again[i].time == table[i].time);
   }
-  check(kids::ScoreFile().write(again));
+  check(kids::ScoreFile("NOOSELET.SCO").write(again));
   check(fuzz::readFile("NOOSELET.SCO") == written);
   return 0;
 }

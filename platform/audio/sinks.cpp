@@ -20,12 +20,11 @@ class Silence final : public Speaker {
 
 }  // namespace
 
-std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refusal,
+std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal,
                                      int& exitCode) {
-  if (setting == "off") return std::make_unique<Silence>();
-  constexpr std::string_view kWav = "wav:";
-  if (setting.starts_with(kWav)) {
-    std::string path(setting.substr(kWav.size()));
+  if (sound.sink == SoundSink::off) return std::make_unique<Silence>();
+  if (sound.sink == SoundSink::wav) {
+    const std::string& path = sound.wavPath;
     WavFile::Opened opened = WavFile::Opened::failed;
     std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(path, opened);
     if (opened == WavFile::Opened::notRegular) {

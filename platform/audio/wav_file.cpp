@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/audio/tone_renderer.hpp"
+#include "platform/write_all.hpp"
 
 namespace platform::audio {
 
@@ -30,18 +31,9 @@ void put32(unsigned char* at, std::uint32_t value) {
   put16(at + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
-// Writes all of bytes at offset; 0, or the error that stopped it (a full disk's ENOSPC also when
-// the system wrote nothing and gave no reason).
-int writeAll(int fd, const unsigned char* bytes, std::size_t length, off_t offset) {
-  while (length > 0) {
-    ssize_t n = pwrite(fd, bytes, length, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : ENOSPC;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return 0;
+// The bytes as the writer takes them.
+std::string_view asText(const unsigned char* bytes, std::size_t length) {
+  return {reinterpret_cast<const char*>(bytes), length};
 }
 
 }  // namespace
@@ -74,6 +66,12 @@ void WavFile::fail(int error) {
   if (error_ == 0) error_ = error;
 }
 
+// A write that takes nothing and gives no reason is a full disk's.
+void WavFile::put(std::string_view bytes, std::int64_t offset) {
+  errno = 0;
+  if (!writeAll(fd_, bytes, offset)) fail(errno != 0 ? errno : ENOSPC);
+}
+
 void WavFile::writeHeader(std::uint32_t samples) {
   std::uint32_t dataBytes = samples * 2;
   std::uint32_t riffBytes = kHeaderBytes - 8 + dataBytes;
@@ -92,7 +90,7 @@ void WavFile::writeHeader(std::uint32_t samples) {
   put16(&h[32], 2);                // bytes per sample frame
   put16(&h[34], 16);               // bits per sample
   put32(&h[40], dataBytes);
-  fail(writeAll(fd_, h.data(), h.size(), 0));
+  put(asText(h.data(), h.size()), 0);
 }
 
 void WavFile::writeAt(std::uint64_t offset, std::span<const std::int16_t> samples) {
@@ -101,7 +99,7 @@ void WavFile::writeAt(std::uint64_t offset, std::span<const std::int16_t> sample
     std::size_t count = std::min(samples.size(), bytes.size() / 2);
     for (std::size_t i = 0; i < count; ++i)
       put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
-    fail(writeAll(fd_, bytes.data(), 2 * count, static_cast<off_t>(offset)));
+    put(asText(bytes.data(), 2 * count), static_cast<std::int64_t>(offset));
     offset += 2 * count;
     samples = samples.subspan(count);
   }

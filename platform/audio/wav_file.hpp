@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::audio {
@@ -41,6 +42,7 @@ class WavFile {
   void writeAt(std::uint64_t offset, std::span<const std::int16_t> samples);
   void writeHeader(std::uint32_t samples);
   void fail(int error);
+  void put(std::string_view bytes, std::int64_t offset);
 
   int fd_ = -1;
   int error_ = 0;

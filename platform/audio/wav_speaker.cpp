@@ -7,7 +7,7 @@
 #include <span>
 
 #include "platform/end_signals.hpp"
-#include "platform/pc.hpp"
+#include "platform/types/program_end.hpp"
 
 namespace platform::audio {
 

@@ -34,7 +34,7 @@ TEST(Sinks, TheDeviceOrItsAbsenceKeepsTheTerminalClean) {
   std::string printed = stderrOf([] {
     std::string refusal;
     int exitCode = 0;
-    std::unique_ptr<Speaker> speaker = openSpeaker("", refusal, exitCode);
+    std::unique_ptr<Speaker> speaker = openSpeaker({}, refusal, exitCode);
     ASSERT_NE(speaker, nullptr);
     speaker->tone(0, 0);
   });

@@ -43,7 +43,8 @@ TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
   {
     std::string refusal;
     int exitCode = 0;
-    std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("click.wav"), refusal, exitCode);
+    std::unique_ptr<Speaker> speaker =
+        openSpeaker({platform::SoundSink::wav, file("click.wav")}, refusal, exitCode);
     // Stamps on a large clock with a fraction: the file starts at the first fade-in.
     speaker->tone(5'000'000.25, 1000);
     speaker->tone(5'000'001.25, 0);
@@ -76,7 +77,7 @@ TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedIsRefused) {
   std::string path = file("missing-folder/x.wav");
   std::string refusal;
   int exitCode = 0;
-  EXPECT_EQ(openSpeaker("wav:" + path, refusal, exitCode), nullptr);
+  EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode), nullptr);
   EXPECT_EQ(refusal, "cannot record the sound into " + path + ": No such file or directory");
   EXPECT_EQ(exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -93,7 +94,7 @@ TEST_F(WavSpeakerTest, AnythingButARegularFileIsRefused) {
        {fifo, "/dev/fd/" + std::to_string(ends[1]), dir_.string(), std::string("/dev/full")}) {
     std::string refusal;
     int exitCode = 0;
-    EXPECT_EQ(openSpeaker("wav:" + path, refusal, exitCode), nullptr) << path;
+    EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode), nullptr) << path;
     EXPECT_EQ(refusal, "cannot record the sound into " + path + ": not a regular file");
     EXPECT_EQ(exitCode, 2) << path;
   }
@@ -109,7 +110,8 @@ TEST_F(WavSpeakerTest, AFullDiskEndsTheProgramWithItsReason) {
   const std::string path = file("full.wav");
   std::string refusal;
   int exitCode = 0;
-  std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + path, refusal, exitCode);
+  std::unique_ptr<Speaker> speaker =
+      openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode);
   ASSERT_NE(speaker, nullptr) << refusal;
   const std::string reason = "cannot record the sound into " + path + ": File too large";
   {
@@ -140,12 +142,14 @@ const std::vector<std::pair<Millis, int>> kChanges = {
 TEST_F(WavSpeakerTest, TheFileIsWholeAfterEveryChange) {
   std::string refusal;
   int exitCode = 0;
-  std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("live.wav"), refusal, exitCode);
+  std::unique_ptr<Speaker> speaker =
+      openSpeaker({platform::SoundSink::wav, file("live.wav")}, refusal, exitCode);
   ASSERT_NE(speaker, nullptr);
   for (std::size_t n = 1; n <= kChanges.size(); ++n) {
     speaker->tone(kChanges[n - 1].first, kChanges[n - 1].second);
     {
-      std::unique_ptr<Speaker> ended = openSpeaker("wav:" + file("ended.wav"), refusal, exitCode);
+      std::unique_ptr<Speaker> ended =
+          openSpeaker({platform::SoundSink::wav, file("ended.wav")}, refusal, exitCode);
       for (std::size_t i = 0; i < n; ++i) ended->tone(kChanges[i].first, kChanges[i].second);
     }
     audio_test::WavContents live = readWav(file("live.wav"));
