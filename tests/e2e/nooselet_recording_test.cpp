@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -51,6 +52,8 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string wav = directory() + "/recorded.wav";
+    // The last case's file would pass for this one's until the program has emptied it.
+    std::filesystem::remove(wav);
     PtySession s(NOOSELET, recording(wav));
     if (c.atMenu) {
       ASSERT_TRUE(atMenu(s)) << s.screenText();

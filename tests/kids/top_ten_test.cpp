@@ -341,7 +341,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
        1,
        {12, 75, std::string(16, 'n'), std::string(10, 'd'), std::string(9, 't')}},
       {"absurd numbers", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\nnan\r\n", 1, {0, 0, "A", "B", "C"}},
-      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "", "", ""}},
+      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "No One", "", ""}},
       {"UTF-8 name", "1\r\n1\r\nCr\xC3\xA8me\r\n", 1, {1, 1, "Cr\x8Ame", "", ""}},
       {"Ctrl-Z", "5\r\n1\r\nAnn\x1A\r\nD\r\nT", 1, {5, 1, "Ann", "", ""}},
   };
