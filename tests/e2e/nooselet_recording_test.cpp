@@ -42,7 +42,7 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string wav = directory() + "/recorded.wav";
-    PtySession s(NOOSELET, recording(wav));
+    PtySession s(nooseletPath(), recording(wav));
     if (c.atMenu) {
       ASSERT_TRUE(atMenu(s)) << s.screenText();
     } else {
@@ -74,7 +74,7 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
 }
 
 TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
-  PtySession s(NOOSELET, recording("/nonexistent/x.wav"));
+  PtySession s(nooseletPath(), recording("/nonexistent/x.wav"));
   std::optional<int> status = s.waitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
@@ -89,7 +89,7 @@ TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
 TEST_F(NooseletRecording, WaitingForAPipesReaderLeavesTheTerminalAlone) {
   const std::string fifo = directory() + "/sound.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  PtySession s(NOOSELET, recording(fifo));
+  PtySession s(nooseletPath(), recording(fifo));
   const std::string wchan = "/proc/" + std::to_string(s.pid()) + "/wchan";
   ASSERT_TRUE(s.waitFor([&] {
     std::ifstream in(wchan);
