@@ -1,12 +1,12 @@
-#include "platform/command_line.hpp"
+#include "platform/entry/command_line.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "platform/printable.hpp"
 #include "platform/settings.hpp"
+#include "platform/types/printable.hpp"
 
 namespace platform {
 
