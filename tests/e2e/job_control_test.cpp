@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "programs.hpp"
 #include "pty_session.hpp"
 
 // nooselet as a job-control shell runs it: Ctrl-Z stops it, `fg` resumes it, and however the two
@@ -111,7 +112,7 @@ class ForegroundJob {
     ioctl(slave_, TIOCSCTTY, 0);
     // A shell hands the terminal's foreground over from any group.
     ::signal(SIGTTOU, SIG_IGN);
-    std::string program = NOOSELET;
+    std::string program = nooseletPath();
     std::vector<std::string> env = {"TERM=xterm-256color", "LANG=C.UTF-8", "GALLOWS_SPEED=0",
                                     "GALLOWS_SOUND=off", "HOME=" + directory_};
     std::vector<char*> envp;

@@ -54,7 +54,7 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
     const std::string wav = directory() + "/recorded.wav";
     // The last case's file would pass for this one's until the program has emptied it.
     std::filesystem::remove(wav);
-    PtySession s(NOOSELET, recording(wav));
+    PtySession s(nooseletPath(), recording(wav));
     if (c.atMenu) {
       ASSERT_TRUE(atMenu(s)) << s.screenText();
     } else {
@@ -86,7 +86,7 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
 }
 
 TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
-  PtySession s(NOOSELET, recording("/nonexistent/x.wav"));
+  PtySession s(nooseletPath(), recording("/nonexistent/x.wav"));
   std::optional<int> status = s.waitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
@@ -103,7 +103,7 @@ TEST_F(NooseletRecording, AnythingButARegularFileIsRefusedAtOnce) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, directory(), std::string("/dev/full")}) {
     SCOPED_TRACE(path);
-    PtySession s(NOOSELET, recording(path));
+    PtySession s(nooseletPath(), recording(path));
     std::optional<int> status = s.waitForExit();
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
@@ -120,7 +120,7 @@ TEST_F(NooseletRecording, AFullDiskEndsTheProgramWithItsReason) {
   const std::string wav = directory() + "/recorded.wav";
   Launch launch = recording(wav);
   launch.fileSizeLimit = 8192;
-  PtySession s(NOOSELET, launch);
+  PtySession s(nooseletPath(), launch);
   std::optional<int> status = s.waitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;

@@ -54,13 +54,22 @@ std::string freshDirectory(const Launch& launch) {
       std::ofstream(directory / name, std::ios::binary) << content;
     }
   } else {
-    std::filesystem::copy_file(std::filesystem::path(GALLOWS_E2E_DATA_DIR) / "NOOSELET.LST",
+    std::filesystem::copy_file(std::filesystem::path(dataDirectory()) / "NOOSELET.LST",
                                directory / "NOOSELET.LST");
   }
   return pattern;
 }
 
 }  // namespace
+
+std::string fromEnvironment(const char* name, const std::string& otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::string(value) : otherwise;
+}
+
+std::string dataDirectory() {
+  return fromEnvironment("GALLOWS_TEST_DATA", GALLOWS_E2E_DATA_DIR);
+}
 
 struct ScreenEvents {
   static int termProp(VTermProp prop, VTermValue* value, void* user) {

@@ -14,6 +14,13 @@ struct VTermScreen;
 
 namespace e2e {
 
+// A variable of the environment, or otherwise where it is unset or empty.
+std::string fromEnvironment(const char* name, const std::string& otherwise);
+
+// The folder of the word list that comes with the program: this build's data, or an
+// installation's where GALLOWS_TEST_DATA names it.
+std::string dataDirectory();
+
 struct Rgb {
   int r = -1, g = -1, b = -1;  // -1: the terminal's own colour
   bool operator==(const Rgb&) const = default;

@@ -16,7 +16,7 @@ namespace {
 
 struct Program {
   const char* name;
-  const char* path;
+  std::string path;
   // The menu waits for a choice.
   std::function<bool(PtySession&)> toMenu;
   // From the menu into the play, which waits for a guess.
@@ -24,7 +24,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"nooselet", NOOSELET, atMenu,
+    {"nooselet", nooseletPath(), atMenu,
      [](PtySession& s) {
        s.type("a");
        if (!s.waitFor([&] { return s.text(21, 8, 11) == "Please type" && s.waitingForKey(); }))
@@ -32,7 +32,7 @@ const Program kPrograms[] = {
        s.type("Zoë\r");
        return s.waitFor([&] { return s.text(5, 2, 11) == "Word number" && s.waitingForKey(); });
      }},
-    {"gallowsfest", GALLOWSFEST, atPartyMenu,
+    {"gallowsfest", gallowsfestPath(), atPartyMenu,
      [](PtySession& s) {
        s.type("2");
        if (!enterRoster(s, "Ann", {"Bo", "Cy"}) || !enterWords(s, "Ann", {"CAT"})) return false;
