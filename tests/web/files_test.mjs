@@ -160,7 +160,8 @@ test(
       const long = Array.from({length: 734}, (_, i) => `word${i}\r\n`).join('');
       assert.equal(
           await offer(index, file('long.txt', long), 'chosen'),
-          'Next start: the list long.txt, which holds 734 words, of which the first 500 are played.');
+          'Next start: the list long.txt, which holds 734 words, ' +
+              'of which the first 500 are played.');
       await index.close();
       rmSync(folder, {recursive: true, force: true});
     });

@@ -46,16 +46,20 @@ test(
     async () => {
       const {page, errors} = await open('speed=0&seed=1993&sound=off');
       await waitForScreen(page, atMenu, 'the options menu');
-      const {x, y} = await page.evaluate(() => {
+      const {x, y, bar} = await page.evaluate(() => {
         const stage = document.getElementById('stage').getBoundingClientRect();
         const grid = document.querySelector('.xterm-screen').getBoundingClientRect();
-        return grid.left - stage.left > 4 ? {x: stage.left + 2, y: stage.top + stage.height / 2} :
-                                            {x: stage.left + stage.width / 2, y: stage.bottom - 2};
+        const bar = document.getElementById('bar').getBoundingClientRect();
+        return {
+          ...(grid.left - stage.left > 4 ? {x: stage.left + 2, y: stage.top + stage.height / 2} :
+                                           {x: stage.left + stage.width / 2, y: stage.bottom - 2}),
+          bar: {x: bar.right - 2, y: bar.top + bar.height / 2},
+        };
       });
       const elsewhere = [
         () => page.mouse.click(x, y),
         () => page.click('#keys-switch'),
-        () => page.mouse.click(1020, 636),
+        () => page.mouse.click(bar.x, bar.y),
         () => page.click('#keys-switch'),
         () => page.click('.word-list-status'),
       ];

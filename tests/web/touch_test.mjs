@@ -118,7 +118,8 @@ test(
               // As wide as whole device pixels for each of the 80 columns allow.
               const column = 1 / viewport.deviceScaleFactor;
               assert.ok(
-                  grid.width > viewport.width - 80 * column, `${what}: the grid is ${grid.width} wide`);
+                  grid.width > viewport.width - 80 * column,
+                  `${what}: the grid is ${grid.width} wide`);
             }
             assert.equal(turnHint, !sideways, `${what}: the line about turning the phone`);
           }
@@ -144,12 +145,11 @@ test('on a phone, nooselet plays a word to the rescue with taps only', async () 
   await waitForScreen(page, atMenu, 'the options menu');
   // A tap on the grid, anywhere or where the emulator keeps its text area, would bring up the
   // device's keyboard over the touch keys if it focused something editable.
-  const targets = await page.evaluate(() => [document.querySelector('.xterm-screen'),
-                                              document.querySelector('.xterm-helper-textarea')]
-                                                 .map((element) => {
-                                                   const r = element.getBoundingClientRect();
-                                                   return [r.left + r.width / 2, r.top + r.height / 2];
-                                                 }));
+  const targets = await page.evaluate(
+      () => ['.xterm-screen', '.xterm-helper-textarea'].map((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      }));
   for (const [x, y] of targets) {
     await page.touchscreen.tap(x, y);
     assert.equal((await focused(page)).editable, false, `a tap at ${x}, ${y}`);

@@ -1,5 +1,5 @@
-// The touch keys: an on-screen keyboard under the game's screen for a device without a physical
-// keyboard, or on demand. Each key sends what the emulator sends for the physical key.
+// The touch keys: an on-screen keyboard beside or under the game's screen for a device without a
+// physical keyboard, or on demand. Each key sends what the emulator sends for the physical key.
 (function() {
 'use strict';
 

@@ -29,7 +29,8 @@ function fits(quarters, width, height) {
 // Beside the grid the keys take as many columns as their height needs, and the grid the rest.
 function arrangeKeys() {
   if (keys.hidden) return;
-  const slots = [...keys.children].reduce((n, key) => n + (key.classList.contains('wide') ? 2 : 1), 0);
+  const slots =
+      [...keys.children].reduce((n, key) => n + (key.classList.contains('wide') ? 2 : 1), 0);
   const style = getComputedStyle(keys);
   const height = keys.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
   const rows = Math.max(1, Math.floor((height + keyGap) / (keyHeight + keyGap)));
@@ -68,6 +69,9 @@ new ResizeObserver(() => {
 document.addEventListener('DOMContentLoaded', () => {
   fit();
   screen.classList.add('fitted');
+  // The keyboard goes to the game once it is shown, as a hidden grid could not take it; not while
+  // the touch keys show, as the device's own keyboard would then come up over them.
+  if (document.activeElement === document.body && keys.hidden) window.gallowsPage.focus();
 });
 
 window.gallowsLayout = {fit};
