@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/ansi/colour.hpp"
-#include "platform/attr.hpp"
-#include "platform/palette.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/palette.hpp"
 
 namespace bench {
 

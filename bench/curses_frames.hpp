@@ -8,7 +8,7 @@
 
 #include "platform/ansi/glyphs.hpp"
 #include "platform/ansi/terminal_kind.hpp"
-#include "platform/frame.hpp"
+#include "platform/types/frame.hpp"
 
 namespace bench {
 

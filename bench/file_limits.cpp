@@ -71,7 +71,7 @@ void freshState() {
 double loadWordList(const char* name) {
   freshState();
   platform::headless::HeadlessPc machine({.args = {name}});
-  return secondsOf([&] { machine.run(kids::loadWordList); });
+  return secondsOf([&] { machine.run([] { kids::loadWordList(kids::wordList); }); });
 }
 
 double topTen(kids::TopTenMode mode) {
@@ -80,9 +80,7 @@ double topTen(kids::TopTenMode mode) {
   kids::records.tally = {12, 3};
   platform::headless::HeadlessPc machine;
   machine.type("x");
-  return secondsOf([&] {
-    machine.run([&] { kids::showTopTen(mode, kids::records.tally, kids::records.playerName); });
-  });
+  return secondsOf([&] { machine.run([&] { kids::showTopTen(mode, kids::records); }); });
 }
 
 }  // namespace

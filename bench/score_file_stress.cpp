@@ -40,9 +40,7 @@ void finishGame(platform::headless::HeadlessPc& machine, const std::string& name
   kids::records.playerName = name;
   kids::records.tally = {words, 0};
   machine.type("x");
-  machine.run([] {
-    kids::showTopTen(kids::TopTenMode::checkAndShow, kids::records.tally, kids::records.playerName);
-  });
+  machine.run([] { kids::showTopTen(kids::TopTenMode::checkAndShow, kids::records); });
 }
 
 std::string readAll(const char* name) {

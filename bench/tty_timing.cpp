@@ -45,7 +45,8 @@ struct Subject {
 };
 
 const Subject kSubjects[] = {
-    {NOOSELET, kids::kEdition, kids::kidsStartup, kids::kidsFarewell, "\x1b"},
+    {NOOSELET, kids::kEdition, [] { kids::kidsStartup(kids::records, kids::wordList); },
+     kids::kidsFarewell, "\x1b"},
     {GALLOWSFEST, party::kEdition, [] { party::partyStartup(party::records); },
      party::partyFarewell, "6"},
 };

@@ -38,17 +38,22 @@ foreach(layer kit play kids party)
   endforeach()
 endforeach()
 
-# The platform includes no layer above it. Inside it, the pure terminal parts (ansi/) and the
-# sound (audio/) stand below the hosts (tty/, web/); the hosts and the test PC (headless/) do not
-# know of each other, and the PC itself (the folder's own files) does not know the test PC.
-set(_part_platform "platform/headless/")
-set(_part_ansi "platform/(tty|web|audio|headless)/")
-set(_part_audio "platform/(ansi|tty|web|headless)/")
-set(_part_tty "platform/(web|headless)/")
-set(_part_web "platform/(tty|headless)/")
+# The platform includes no layer above it. Inside it, the values (types/) stand below everything;
+# the pure terminal parts (ansi/) and the sound (audio/) stand below the hosts (tty/, web/); the
+# hosts and the test PC (headless/) do not know of each other; the PC itself (the folder's own
+# files) reaches its host only through host.hpp, and knows neither host, the test PC nor the
+# program entry (entry/), which stands above it; and no part below the PC reaches up to it.
+set(_up_to_the_pc "platform/pc\\.hpp")
+set(_part_types "platform/[a-z_]+\\.hpp|platform/(entry|ansi|audio|tty|web|headless)/")
+set(_part_entry "platform/(ansi|audio|tty|web|headless)/")
+set(_part_platform "platform/(entry|tty|web|headless)/")
+set(_part_ansi "platform/(tty|web|audio|headless)/|${_up_to_the_pc}")
+set(_part_audio "platform/(ansi|tty|web|headless)/|${_up_to_the_pc}")
+set(_part_tty "platform/(web|headless)/|${_up_to_the_pc}")
+set(_part_web "platform/(tty|headless)/|${_up_to_the_pc}")
 set(_part_headless "platform/(ansi|tty|web|audio)/")
 
-foreach(part platform ansi audio tty web headless)
+foreach(part platform types entry ansi audio tty web headless)
   set(_folder platform/${part})
   if(part STREQUAL "platform")
     set(_folder platform)

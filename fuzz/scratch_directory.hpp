@@ -24,7 +24,7 @@ inline Directories& directories() {
   return paths;
 }
 
-// Called from LLVMFuzzerInitialize, before libFuzzer reads its flags: makes the scratch
+// For LLVMFuzzerInitialize, before libFuzzer reads its flags: makes the scratch
 // directory (removed at exit) and, unless one is given, adds an artifact prefix naming the
 // starting directory, since a crash is written while an input runs in the scratch one.
 inline void makeScratchDirectory(int* argc, char*** argv) {

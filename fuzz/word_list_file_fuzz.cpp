@@ -9,9 +9,9 @@
 #include "kids/word_list.hpp"
 #include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
-#include "platform/cp437.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/types/cp437.hpp"
 #include "tests/bytes_read.hpp"
 
 namespace {
@@ -151,7 +151,7 @@ void checkLoader(const RawLines& model) {
   platform::headless::HeadlessPc machine;
   bool wentOn = false;
   int code = machine.run([&] {
-    kids::loadWordList();
+    kids::loadWordList(kids::wordList);
     wentOn = true;
   });
   check(wentOn == !refused);

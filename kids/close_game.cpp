@@ -11,7 +11,7 @@ void closeGame(SequenceEnd end, KidsRecords& records, const WordList& list) {
       ResultsEnd::escape) {
     return;
   }
-  if (showTopTen(TopTenMode::checkAndShow, records.tally, records.playerName).turnEntered) {
+  if (showTopTen(TopTenMode::checkAndShow, records).turnEntered) {
     records.turnEntered = true;
   }
 }

@@ -44,7 +44,7 @@ void clearMiddle() {
 
 }  // namespace
 
-void eraseTopTen() {
+void eraseTopTen(const std::string& scoreFilePath) {
   showWarning();
   kit::flushKeys();
   if (kit::readUpcasedKey() != 'Y') return;
@@ -52,7 +52,7 @@ void eraseTopTen() {
   kit::setColour(kit::colour::lightRed);
   kit::centreRow(12, "Erasing and Updating the Score File");
   platform::delay(kPauseMs);
-  bool saved = writeFreshScoreFile();
+  bool saved = writeFreshScoreFile(scoreFilePath);
   platform::delay(kPauseMs);
   if (!saved) {
     kit::centreRow(12, "The score file could not be saved");

@@ -1,23 +1,23 @@
 #include "kids/kids_main.hpp"
 
 #include "kids/options_menu.hpp"
+#include "kids/records.hpp"
 #include "kids/startup.hpp"
+#include "kids/word_list.hpp"
 #include "kit/farewell.hpp"
 #include "kit/title_box.hpp"
-#include "platform/pc.hpp"
 
 namespace kids {
 
 void kidsMain() {
-  kidsStartup();
+  kidsStartup(records, wordList);
   kit::showTitleBox();
-  kidsOptionsMenu();
+  kidsOptionsMenu(records, wordList);
   kidsFarewell();
 }
 
 void kidsFarewell() {
   kit::showFarewell();
-  platform::endProgram(0);
 }
 
 }  // namespace kids

@@ -1,7 +1,7 @@
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
 #include "kids/usage.hpp"
-#include "platform/run.hpp"
+#include "platform/entry/run.hpp"
 
 int main(int argc, char** argv) {
   play::chooseEdition(kids::kEdition);

@@ -15,7 +15,7 @@
 #include "kit/help_pages.hpp"
 #include "kit/keys.hpp"
 #include "kit/options_menu.hpp"
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace kids {
 
@@ -71,47 +71,47 @@ constexpr kit::OptionsMenu kMenu{
     .soundChoice = 'H',
 };
 
-bool namePlayerIfNeeded() {
+bool namePlayerIfNeeded(KidsRecords& records) {
   if (records.playerName.empty()) askPlayerName(records.playerName);
   return !records.playerName.empty();
 }
 
-void newGame() {
-  if (!namePlayerIfNeeded()) return;
+void newGame(KidsRecords& records, WordList& wordList) {
+  if (!namePlayerIfNeeded(records)) return;
   resetTurn(records.tally, records.turnEntered, wordList);
   closeGame(runWordSequence(records.tally, wordList, records.playerName), records, wordList);
 }
 
 // A turn already in the Top Ten cannot be continued, so it becomes a new game.
-void continueGame() {
+void continueGame(KidsRecords& records, WordList& wordList) {
   if (records.turnEntered) {
-    newGame();
+    newGame(records, wordList);
     return;
   }
-  if (!namePlayerIfNeeded()) return;
+  if (!namePlayerIfNeeded(records)) return;
   closeGame(runWordSequence(records.tally, wordList, records.playerName), records, wordList);
 }
 
-void runChoice(std::uint8_t key) {
+void runChoice(std::uint8_t key, KidsRecords& records, WordList& wordList) {
   switch (key) {
     case 'A':
     case kit::kEnter:
-      newGame();
+      newGame(records, wordList);
       break;
     case 'B':
       askPlayerName(records.playerName);
       break;
     case 'C':
-      continueGame();
+      continueGame(records, wordList);
       break;
     case 'D':
       showResults(records.tally, wordList, records.playerName, ResultsNext::optionsMenu);
       break;
     case 'E':
-      showTopTen(TopTenMode::showOnly, records.tally, records.playerName);
+      showTopTen(TopTenMode::showOnly, records);
       break;
     case 'F':
-      eraseTopTen();
+      eraseTopTen(records.scoreFilePath);
       break;
     case 'G':
       kit::showHelpPages();
@@ -123,11 +123,11 @@ void runChoice(std::uint8_t key) {
 
 }  // namespace
 
-void kidsOptionsMenu() {
+void kidsOptionsMenu(KidsRecords& records, WordList& wordList) {
   for (;;) {
     std::uint8_t key = kit::readMenuChoice(kMenu, kit::MenuDraw::full);
     if (key == 'I' || key == kit::kEscape) return;
-    runChoice(key);
+    runChoice(key, records, wordList);
     kit::setColour(kit::colour::white);
   }
 }

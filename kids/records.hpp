@@ -2,8 +2,11 @@
 #include <cstddef>
 #include <string>
 
-// What nooselet keeps for the run: the player, the turn's tally and whether the turn is in the
-// Top Ten. One instance; the options menu hands its parts to the screens.
+#include "kids/edition.hpp"
+
+// What nooselet keeps for the run: the player, the turn's tally, whether the turn is in the Top
+// Ten, and where the Top Ten is kept. One instance for the run, handed by the entry flow to the
+// screens that read or write it.
 namespace kids {
 
 inline constexpr std::size_t kMaxNameLength = 16;
@@ -20,6 +23,9 @@ struct KidsRecords {
   std::string playerName;  // at most kMaxNameLength characters; empty: nobody named yet
   TurnTally tally;
   bool turnEntered = false;  // the turn is in the Top Ten and cannot be continued
+  // The score file: the current directory's, or in the player's own folder when the word list
+  // came with the program; decided once at start-up.
+  std::string scoreFilePath{kScoreFile};
 };
 
 extern KidsRecords records;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "kids/edition.hpp"
 #include "kids/score_numbers.hpp"
-#include "kids/word_list.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/player_folder.hpp"
 
@@ -23,24 +23,28 @@ std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength) {
   return line;
 }
 
-// The current directory's file, or the player's own where the current directory has no part in
-// the run; the folder is made when first wanted. Without a home folder, the current directory's.
-std::string scoreFilePath() {
-  const std::string name(kScoreFile);
-  if (!wordList.cameWithProgram) return name;
-  const std::string folder = platform::playerFolder();
-  if (folder.empty()) return name;
-  platform::makePlayerFolder(folder);
-  return folder + "/" + name;
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 }  // namespace
 
-ScoreFile::ScoreFile() : file_(scoreFilePath()) {}
+std::string scoreFilePath(bool listCameWithProgram) {
+  const std::string name(kScoreFile);
+  if (!listCameWithProgram) return name;
+  const std::string folder = platform::playerFolder();
+  return folder.empty() ? name : folder + "/" + name;
+}
+
+ScoreFile::ScoreFile(const std::string& path) : path_(path), folder_(folderOf(path)) {
+  if (folder_.empty() || platform::isFolder(folder_)) file_.emplace(path_);
+}
 
 platform::FileState ScoreFile::read(TopTen& table) {
+  if (!file_) return platform::FileState::missing;
   platform::DosTextReader reader;
-  platform::FileState state = file_.open(reader);
+  platform::FileState state = file_->open(reader);
   if (state != platform::FileState::opened) return state;
   TopTen read;
   for (TopTenRecord& record : read) {
@@ -61,7 +65,7 @@ bool ScoreFile::write(const TopTen& table) {
     lines.insert(lines.end(), {std::to_string(record.wordsTried), scientificText(record.percentage),
                                record.name, record.date, record.time});
   }
-  return file_.replace(lines);
+  return replace(lines);
 }
 
 bool ScoreFile::writeFresh(const DateTimeStamp& stamp) {
@@ -69,11 +73,20 @@ bool ScoreFile::writeFresh(const DateTimeStamp& stamp) {
   for (const TopTenRecord& record : freshTopTen(stamp)) {
     lines.insert(lines.end(), {"0", "0", record.name, record.date, record.time});
   }
-  return file_.replace(lines);
+  return replace(lines);
 }
 
-bool writeFreshScoreFile() {
-  return ScoreFile().writeFresh(stampDateTime());
+// A missing folder held no file to read, so the lock is first taken when it has been made.
+bool ScoreFile::replace(std::span<const std::string> lines) {
+  if (!file_) {
+    if (!platform::makePlayerFolder(folder_)) return false;
+    file_.emplace(path_);
+  }
+  return file_->replace(lines);
+}
+
+bool writeFreshScoreFile(const std::string& path) {
+  return ScoreFile(path).writeFresh(stampDateTime());
 }
 
 }  // namespace kids

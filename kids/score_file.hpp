@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <span>
+#include <string>
+
 #include "kids/date_time.hpp"
 #include "kids/edition.hpp"
 #include "kids/top_ten_table.hpp"
@@ -9,11 +13,15 @@
 // program, as an installed game's does.
 namespace kids {
 
+// Where the score file is kept: the current directory's, or the player's own folder's when the
+// word list came with the program. Without a home folder, the current directory's. Makes nothing.
+std::string scoreFilePath(bool listCameWithProgram);
+
 // The score file, held under its lock from the read to the write, so that two games finishing
-// at once both keep their places.
+// at once both keep their places. A folder of the path that is missing is made only to write.
 class ScoreFile {
  public:
-  ScoreFile();
+  explicit ScoreFile(const std::string& path);
 
   // Fills the table from the file: missing lines read as empty, numbers that are not sensible as
   // 0, texts cut to their widths. Missing when there is no file; unreadable when there is one
@@ -28,10 +36,15 @@ class ScoreFile {
   bool writeFresh(const DateTimeStamp& stamp);
 
  private:
-  platform::KeptFile file_;
+  bool replace(std::span<const std::string> lines);
+
+  std::string path_;
+  std::string folder_;                      // the path's folder; empty for the current directory
+  std::optional<platform::KeptFile> file_;  // none while the folder is missing
 };
 
-// A fresh score file stamped now in place of any old one; false when it could not be written.
-bool writeFreshScoreFile();
+// A fresh score file at path, stamped now, in place of any old one; false when it could not be
+// written.
+bool writeFreshScoreFile(const std::string& path);
 
 }  // namespace kids

@@ -1,16 +1,17 @@
 #include "kids/startup.hpp"
 
-#include "kids/records.hpp"
+#include "kids/score_file.hpp"
 #include "kids/word_list_file.hpp"
 #include "kit/startup.hpp"
 
 namespace kids {
 
-void kidsStartup() {
+void kidsStartup(KidsRecords& records, WordList& list) {
   kit::startUp();
-  loadWordList();
+  loadWordList(list);
   records.tally = TurnTally{};
   records.playerName.clear();
+  records.scoreFilePath = scoreFilePath(list.cameWithProgram);
 }
 
 }  // namespace kids

@@ -1,8 +1,11 @@
 #pragma once
+#include "kids/records.hpp"
+#include "kids/word_list.hpp"
 
 namespace kids {
 
-// Prepares the console and the records; ends the program when the word list cannot be loaded.
-void kidsStartup();
+// Prepares the console, loads the word list and sets the records for a first turn, with the
+// score file where the list's place says; ends the program when the word list cannot be loaded.
+void kidsStartup(KidsRecords& records, WordList& list);
 
 }  // namespace kids

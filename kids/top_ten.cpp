@@ -60,17 +60,16 @@ void checkTurn(ScoreFile& file, const Turn& turn, const DateTimeStamp& stamp, Ou
 }
 
 // The table as the file holds it, with the turn entered when checking, all under the file's
-// lock. A missing file is written fresh (and the fresh table shown even when that fails), stamped
-// anew, and a turn entered into it takes that stamp; a file that cannot be read is left alone.
-Outcome loadAndCheck(DateTimeStamp stamp, const Turn* checking) {
-  ScoreFile file;
+// lock. A missing file is written fresh with the stamp (and the fresh table shown even when that
+// fails); a file that cannot be read is left alone.
+Outcome loadAndCheck(const std::string& path, const DateTimeStamp& stamp, const Turn* checking) {
+  ScoreFile file(path);
   Outcome outcome;
   switch (file.read(outcome.table)) {
     case platform::FileState::unreadable:
       outcome.readable = false;
       return outcome;
     case platform::FileState::missing:
-      stamp = stampDateTime();
       file.writeFresh(stamp);
       outcome.table = freshTopTen(stamp);
       break;
@@ -119,13 +118,13 @@ void showHeading() {
 
 }  // namespace
 
-TopTenEnd showTopTen(TopTenMode mode, const TurnTally& tally, std::string_view playerName) {
+TopTenEnd showTopTen(TopTenMode mode, const KidsRecords& records) {
   const DateTimeStamp opened = stampDateTime();
   showHeading();
-  const Turn turn{tally, playerName};
+  const Turn turn{records.tally, records.playerName};
   const bool checking = mode == TopTenMode::checkAndShow;
   if (checking) kit::centreRow(kFirstTableRow, "Checking High Scores");
-  Outcome outcome = loadAndCheck(opened, checking ? &turn : nullptr);
+  Outcome outcome = loadAndCheck(records.scoreFilePath, opened, checking ? &turn : nullptr);
   kit::clearRow(kFirstTableRow);
   if (outcome.readable) {
     for (int place = 0; place < static_cast<int>(outcome.table.size()); ++place) {

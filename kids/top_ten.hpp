@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 #include "kids/records.hpp"
 
 // The Top Ten of the best turns, kept in NOOSELET.SCO.
@@ -13,8 +11,8 @@ struct TopTenEnd {
   bool turnEntered;  // the turn took a place and was saved: it cannot be continued
 };
 
-// The table of the score file, after checking the player's turn against it in checkAndShow mode;
-// closed by any key.
-TopTenEnd showTopTen(TopTenMode mode, const TurnTally& tally, std::string_view playerName);
+// The table of the records' score file, after checking the player's turn against it in
+// checkAndShow mode; closed by any key.
+TopTenEnd showTopTen(TopTenMode mode, const KidsRecords& records);
 
 }  // namespace kids

@@ -59,8 +59,7 @@ ListPlace openWordList(platform::DosTextReader& reader, std::string_view name) {
   platform::endProgram(1);
 }
 
-[[noreturn]] void refuseMissingList() {
-  const std::string& name = wordList.fileName;
+[[noreturn]] void refuseMissingList(const std::string& name) {
   const std::string lines[] = {
       "Program unable to locate " + name,
       "This is the default dictionary for the program",
@@ -72,8 +71,7 @@ ListPlace openWordList(platform::DosTextReader& reader, std::string_view name) {
 }
 
 // A list without a single word would leave nothing to play.
-[[noreturn]] void refuseWordlessList() {
-  const std::string& name = wordList.fileName;
+[[noreturn]] void refuseWordlessList(const std::string& name) {
   const std::string lines[] = {
       "Program found no words in " + name,
       "This is the default dictionary for the program",
@@ -86,26 +84,26 @@ ListPlace openWordList(platform::DosTextReader& reader, std::string_view name) {
 
 }  // namespace
 
-void loadWordList() {
+void loadWordList(WordList& list) {
   const bool named = platform::argCount() >= 1;
   std::string name(named ? platform::arg(1) : kWordListFile);
   kit::upcaseText(name);
-  wordList.fileName = shownName(platform::cp437FromFileText(name));
+  list.fileName = shownName(platform::cp437FromFileText(name));
 
   platform::DosTextReader reader;
   const ListPlace place = openWordList(reader, name);
-  if (place == ListPlace::nowhere) refuseMissingList();
-  wordList.cameWithProgram = !named && place == ListPlace::withProgram;
-  wordList.wordsLoaded = 0;
+  if (place == ListPlace::nowhere) refuseMissingList(list.fileName);
+  list.cameWithProgram = !named && place == ListPlace::withProgram;
+  list.wordsLoaded = 0;
   std::string line;
   for (ListLine kind;
-       wordList.wordsLoaded < kMaxWords && (kind = readListLine(reader, line)) != ListLine::end;) {
+       list.wordsLoaded < kMaxWords && (kind = readListLine(reader, line)) != ListLine::end;) {
     if (kind != ListLine::word) continue;
-    int entry = ++wordList.wordsLoaded;
-    wordList.words[entry] = line;
-    wordList.usedMark[entry] = 0;
+    int entry = ++list.wordsLoaded;
+    list.words[entry] = line;
+    list.usedMark[entry] = 0;
   }
-  if (wordList.wordsLoaded == 0) refuseWordlessList();
+  if (list.wordsLoaded == 0) refuseWordlessList(list.fileName);
 }
 
 }  // namespace kids

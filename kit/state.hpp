@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "kit/style.hpp"
-#include "platform/attr.hpp"
+#include "platform/types/attr.hpp"
 
 namespace kit {
 

@@ -7,8 +7,8 @@
 #include "kit/display.hpp"
 #include "kit/signature.hpp"
 #include "kit/state.hpp"
-#include "platform/cp437.hpp"
 #include "platform/pc.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace kit {
 

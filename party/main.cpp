@@ -1,7 +1,7 @@
 #include "party/edition.hpp"
 #include "party/party_main.hpp"
 #include "party/usage.hpp"
-#include "platform/run.hpp"
+#include "platform/entry/run.hpp"
 
 int main(int argc, char** argv) {
   play::chooseEdition(party::kEdition);

@@ -14,8 +14,8 @@
 #include "party/total_scores.hpp"
 #include "party/turns.hpp"
 #include "party/word_list_entry.hpp"
-#include "platform/cp437.hpp"
 #include "platform/pc.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace party {
 

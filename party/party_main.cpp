@@ -5,7 +5,6 @@
 #include "party/options_menu.hpp"
 #include "party/records.hpp"
 #include "party/startup.hpp"
-#include "platform/pc.hpp"
 
 namespace party {
 
@@ -14,7 +13,6 @@ void partyMain() {
   kit::showTitleBox();
   partyOptionsMenu(records);
   partyFarewell();
-  platform::endProgram(0);
 }
 
 void partyFarewell() {

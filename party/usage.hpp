@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/command_line.hpp"
+#include "platform/entry/command_line.hpp"
 
 namespace party {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/attr.hpp"
-#include "platform/frame.hpp"
-#include "platform/key_queue.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/frame.hpp"
+#include "platform/types/key_queue.hpp"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_state.hpp"
+#include "platform/types/file_state.hpp"
 
 // Names as the programs spell them, found on disk ignoring case as DOS did.
 namespace platform {

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <climits>
 
-#include "platform/cp437.hpp"
 #include "platform/disk_path.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_state.hpp"
+#include "platform/types/file_state.hpp"
 
 // DOS text files: a carriage return ends a line and a line feed right after it belongs to the
 // line end; a line feed alone (a file made on a Unix machine) also ends a line. Ctrl-Z ends the

@@ -11,10 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/cp437.hpp"
 #include "platform/disk_path.hpp"
 #include "platform/end_signals.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/host.hpp"
+#include "platform/types/cp437.hpp"
+#include "platform/write_all.hpp"
 
 namespace platform {
 
@@ -70,8 +71,8 @@ std::optional<pid_t> writerOf(std::string_view suffix) {
   return pid;
 }
 
-// Removes the temporary files of target whose writers are gone: killed before they could. Only
-// called under the lock, when no other program is writing one.
+// Removes the temporary files of target whose writers are gone: killed before they could. Safe
+// only under the lock, when no other program is writing one.
 void removeStaleTemporaries(const std::string& target) {
   std::string directory = directoryOf(target);
   std::string prefix = baseOf(target) + std::string(kTemporaryMark);
@@ -91,16 +92,6 @@ void removeStaleTemporaries(const std::string& target) {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
   }
-}
-
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t written = write(fd, data.data(), data.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 mode_t newFileMode() {
@@ -135,11 +126,11 @@ KeptFile::KeptFile(std::string_view name) {
   DiskPath found = findOnDisk({}, name);
   if (found.state == FileState::unreadable) return;
   target_ = followLinks(found.path).value_or("");
-  if (!target_.empty()) lockFd_ = lockDirectory(directoryOf(target_), busy_);
+  if (!target_.empty()) lockFd_ = host().lockDirectory(directoryOf(target_), busy_);
 }
 
 KeptFile::~KeptFile() {
-  if (lockFd_ >= 0) unlockDirectory(lockFd_);
+  if (lockFd_ >= 0) host().unlockDirectory(lockFd_);
 }
 
 FileState KeptFile::open(DosTextReader& reader) const {

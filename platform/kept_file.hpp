@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/dos_file.hpp"
-#include "platform/file_state.hpp"
+#include "platform/types/file_state.hpp"
 
 namespace platform {
 

@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/attr.hpp"
 #include "platform/device.hpp"
-#include "platform/frame.hpp"
-#include "platform/key_queue.hpp"
-#include "platform/random.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/frame.hpp"
+#include "platform/types/key_queue.hpp"
+#include "platform/types/program_end.hpp"
+#include "platform/types/random.hpp"
 
 // The PC the games were written for: its text console, video BIOS, keyboard, speaker, timer,
 // clock and process. Only readKey and delay wait, and only they show the screen.
@@ -80,12 +81,7 @@ int random(int n);  // 0 to n - 1
 
 // Process.
 int argCount();
-std::string_view arg(int index);  // 1-based, as ParamStr
-[[noreturn]] void endProgram(int exitCode);
-
-// Thrown by endProgram; the program entry catches it, so the terminal is always given back.
-struct ProgramEnd {
-  int exitCode;
-};
+std::string_view arg(int index);             // 1-based, as ParamStr
+[[noreturn]] void endProgram(int exitCode);  // throws ProgramEnd
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -11,23 +12,18 @@ namespace {
 
 constexpr std::string_view kGamesFolder = "/gallows";
 
-bool absolute(const char* path) {
-  return path != nullptr && path[0] == '/';
-}
-
-bool isDirectory(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+bool absolute(const std::optional<std::string>& path) {
+  return path && path->starts_with('/');
 }
 
 }  // namespace
 
-std::string playerFolder(const EnvironmentLookup& lookup) {
-  if (const char* data = lookup("XDG_DATA_HOME"); absolute(data)) {
-    return std::string(data) + std::string(kGamesFolder);
+std::string playerFolder(const Lookup& lookup) {
+  if (std::optional<std::string> data = lookup("XDG_DATA_HOME"); absolute(data)) {
+    return *data + std::string(kGamesFolder);
   }
-  if (const char* home = lookup("HOME"); absolute(home)) {
-    return std::string(home) + "/.local/share" + std::string(kGamesFolder);
+  if (std::optional<std::string> home = lookup("HOME"); absolute(home)) {
+    return *home + "/.local/share" + std::string(kGamesFolder);
   }
   return {};
 }
@@ -40,7 +36,12 @@ bool makePlayerFolder(const std::string& folder) {
     if (mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST) return false;
   }
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  return isDirectory(folder);
+  return isFolder(folder);
+}
+
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace platform

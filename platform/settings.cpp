@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/pc.hpp"
-#include "platform/printable.hpp"
+#include "platform/types/printable.hpp"
 
 namespace platform {
 
@@ -46,9 +46,12 @@ bool takeSeed(std::string_view value, Settings& into) {
 
 bool takeSound(std::string_view value, Settings& into) {
   constexpr std::string_view kWav = "wav:";
-  bool wav = value.starts_with(kWav) && value.size() > kWav.size();
-  if (value != "off" && !wav) return false;
-  into.sound = value;
+  if (value == "off") {
+    into.sound = {SoundSink::off, ""};
+    return true;
+  }
+  if (!value.starts_with(kWav) || value.size() == kWav.size()) return false;
+  into.sound = {SoundSink::wav, std::string(value.substr(kWav.size()))};
   return true;
 }
 
@@ -75,6 +78,10 @@ std::optional<std::string> fromEnvironment(std::string_view name) {
   const char* value = std::getenv(std::string(name).c_str());
   if (value == nullptr) return std::nullopt;
   return value;
+}
+
+std::string valueOrEmpty(const Lookup& lookup, std::string_view name) {
+  return lookup(name).value_or("");
 }
 
 std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup,

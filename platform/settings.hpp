@@ -10,11 +10,19 @@
 
 namespace platform {
 
+// Where the speaker's sound goes.
+enum class SoundSink { device, off, wav };
+
+struct SoundChoice {
+  SoundSink sink = SoundSink::device;
+  std::string wavPath;  // the file the sounds are written to, for SoundSink::wav
+};
+
 // What the environment asks of a run.
 struct Settings {
   double speed = 1.0;                 // GALLOWS_SPEED: multiplies every wait, 0 for none
   std::optional<std::uint32_t> seed;  // GALLOWS_SEED: a fixed random seed
-  std::string sound;                  // GALLOWS_SOUND: "off", "wav:FILE", or empty for the device
+  SoundChoice sound;                  // GALLOWS_SOUND: off, wav:FILE, or unset for the device
 };
 
 // One setting, declared once: its names, the values it allows and its one-line description.
@@ -34,8 +42,12 @@ extern const std::span<const Setting> kSettings;
 // A setting's value by its key (the variable's name, or the address key), or null when unset.
 using Lookup = std::function<std::optional<std::string>(std::string_view key)>;
 
-// The environment variable's value, or nothing when it is not set.
+// The environment variable's value, or nothing when it is not set. The one reader of the
+// environment: everything else reads it through a Lookup.
 std::optional<std::string> fromEnvironment(std::string_view name);
+
+// The variable's value through the lookup, empty when it is not set.
+std::string valueOrEmpty(const Lookup& lookup, std::string_view name);
 
 // Reads every setting that has a key (key: the settings' names, or their address keys) through
 // the lookup, in the table's order. An empty value counts as unset and leaves the default. The

@@ -23,7 +23,7 @@ struct GallowsBoard {
   static constexpr int markerColumn(int length) { return length + 41; }
 };
 
-// Called on a screen cleared below row 2: the marks, the misses heading and the "?" marker.
+// On a screen cleared below row 2: draws the marks, the misses heading and the "?" marker.
 void drawBoard(int length);
 // Writes letter i of the word in the current colour.
 void showLetter(int length, int i, char letter);

@@ -11,8 +11,8 @@ struct WordResult {
   int missCount;  // 0-10 solved, 11 hung, the misses so far when abandoned
 };
 
-// Called by the editions' word drivers after they have cleared the screen and written row 2;
-// played in the chosen edition's style. Positions holding anything but A to Z (a hyphen, a blank,
+// Plays the word on a screen cleared but for row 2, in the chosen edition's style, and returns
+// when it is solved, hung or abandoned. Positions holding anything but A to Z (a hyphen, a blank,
 // a digit) cannot be guessed, so they are shown before the first key. On return lastKey is Escape
 // after abandoned, otherwise the last guess processed.
 WordResult playWord(std::string_view word, std::string_view playerName);

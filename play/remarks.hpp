@@ -5,7 +5,7 @@ namespace play {
 
 struct PlayStyle;
 
-// Called after every miss: three misses in ten bring a random remark of the edition's table.
+// After a miss: three misses in ten bring a random remark of the edition's table.
 void showRemark(const PlayStyle& style);
 // Blanks the remark line in the current colour.
 void clearRemark(const PlayStyle& style);

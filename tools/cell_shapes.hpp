@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/attr.hpp"
-#include "platform/palette.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/palette.hpp"
 
 namespace tools {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/frame.hpp"
+#include "platform/types/frame.hpp"
 #include "tools/cell_shapes.hpp"
 
 namespace tools {

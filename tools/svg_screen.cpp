@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace tools {
 

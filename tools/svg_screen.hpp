@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/frame.hpp"
+#include "platform/types/frame.hpp"
 #include "tools/cell_shapes.hpp"
 
 namespace tools {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/device.hpp"
-#include "platform/frame.hpp"
+#include "platform/types/frame.hpp"
 
 namespace platform::ansi {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/ansi/terminal_kind.hpp"
-#include "platform/attr.hpp"
-#include "platform/palette.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/palette.hpp"
 
 namespace platform::ansi {
 

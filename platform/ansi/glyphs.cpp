@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace platform::ansi {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace platform::ansi {
 

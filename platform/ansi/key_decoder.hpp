@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/device.hpp"
-#include "platform/key_queue.hpp"
+#include "platform/types/key_queue.hpp"
 
 namespace platform::ansi {
 

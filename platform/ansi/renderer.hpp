@@ -6,7 +6,7 @@
 #include "platform/ansi/colour.hpp"
 #include "platform/ansi/glyphs.hpp"
 #include "platform/ansi/terminal_kind.hpp"
-#include "platform/frame.hpp"
+#include "platform/types/frame.hpp"
 
 namespace platform::ansi {
 

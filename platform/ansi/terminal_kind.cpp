@@ -2,17 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <string_view>
 
 namespace platform::ansi {
 
 namespace {
-
-std::string variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -49,11 +43,6 @@ bool utf8Locale(const Environment& env) {
 }
 
 }  // namespace
-
-Environment readEnvironment() {
-  return {variable("TERM"),   variable("COLORTERM"), variable("NO_COLOR"),
-          variable("LC_ALL"), variable("LC_CTYPE"),  variable("LANG")};
-}
 
 TerminalKind kindOf(const Environment& env) {
   TerminalKind kind;

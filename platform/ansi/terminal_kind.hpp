@@ -19,7 +19,6 @@ struct Environment {
   std::string term, colorTerm, noColor, lcAll, lcCtype, lang;
 };
 
-Environment readEnvironment();
 TerminalKind kindOf(const Environment& env);
 
 }  // namespace platform::ansi

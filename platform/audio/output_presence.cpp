@@ -4,17 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string_view>
 
 namespace platform::audio {
 
 namespace {
-
-std::string fromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 // A machine path, seen under the tree's root.
 bool present(const AudioSurroundings& around, const std::string& path) {
@@ -79,15 +73,15 @@ bool alsaSetUp(const AudioSurroundings& around) {
 
 }  // namespace
 
-AudioSurroundings currentSurroundings() {
+AudioSurroundings currentSurroundings(const Lookup& lookup) {
   AudioSurroundings around;
-  around.home = fromEnvironment("HOME");
-  around.configHome = fromEnvironment("XDG_CONFIG_HOME");
-  around.runtimeDir = fromEnvironment("XDG_RUNTIME_DIR");
+  around.home = valueOrEmpty(lookup, "HOME");
+  around.configHome = valueOrEmpty(lookup, "XDG_CONFIG_HOME");
+  around.runtimeDir = valueOrEmpty(lookup, "XDG_RUNTIME_DIR");
   around.uid = ::getuid();
   for (const char* name : {"PULSE_SERVER", "PIPEWIRE_REMOTE", "JACK_DEFAULT_SERVER",
                            "ALSA_CONFIG_PATH", "ALSA_CONFIG_DIR"}) {
-    if (!fromEnvironment(name).empty()) around.serverNamed = true;
+    if (!valueOrEmpty(lookup, name).empty()) around.serverNamed = true;
   }
   return around;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/settings.hpp"
+
 namespace platform::audio {
 
 // Where a sound output would show itself, as the environment names the places (absolute paths).
@@ -13,7 +15,8 @@ struct AudioSurroundings {
   bool serverNamed = false;  // the environment names a sound server or an ALSA set-up
 };
 
-AudioSurroundings currentSurroundings();
+// The places as the variables (HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR, the servers') name them.
+AudioSurroundings currentSurroundings(const Lookup& lookup = fromEnvironment);
 
 // False only when plainly nothing could play: no sound card, no sound server, no JACK and no ALSA
 // set-up of the user's or the machine's own. Loading the audio libraries to find that out weighs

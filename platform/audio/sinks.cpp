@@ -20,11 +20,10 @@ class Silence final : public Speaker {
 
 }  // namespace
 
-std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refusal) {
-  if (setting == "off") return std::make_unique<Silence>();
-  constexpr std::string_view kWav = "wav:";
-  if (setting.starts_with(kWav)) {
-    std::string path(setting.substr(kWav.size()));
+std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal) {
+  if (sound.sink == SoundSink::off) return std::make_unique<Silence>();
+  if (sound.sink == SoundSink::wav) {
+    const std::string& path = sound.wavPath;
     std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(path);
     if (!recorder) refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
     return recorder;

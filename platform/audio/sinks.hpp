@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "platform/device.hpp"
+#include "platform/settings.hpp"
 
 namespace platform::audio {
 
-// The speaker a run asks for: "off", "wav:FILE", or empty for the live audio device, which opens
-// in the background. A device or audio library that cannot be opened gives silence; the waits
+// The speaker a run asks for: silence, a WAV file, or the live audio device, which opens in the
+// background. A device or audio library that cannot be opened gives silence; the waits
 // keep the pace. A WAV file that cannot be created gives null, with the reason in a line.
-std::unique_ptr<Speaker> openSpeaker(std::string_view setting, std::string& refusal);
+std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal);
 
 }  // namespace platform::audio

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/audio/tone_renderer.hpp"
+#include "platform/write_all.hpp"
 
 namespace platform::audio {
 
@@ -33,15 +34,9 @@ void put32(unsigned char* at, std::uint32_t value) {
 }
 
 // Writes all of bytes at offset, or at the end of a stream when offset is negative.
-void writeAll(int fd, const unsigned char* bytes, std::size_t length, off_t offset) {
-  while (length > 0) {
-    ssize_t n = offset < 0 ? write(fd, bytes, length) : pwrite(fd, bytes, length, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-    if (offset >= 0) offset += n;
-  }
+// The bytes as the writer takes them.
+std::string_view asText(const unsigned char* bytes, std::size_t length) {
+  return {reinterpret_cast<const char*>(bytes), length};
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ void WavFile::writeHeader(std::uint32_t samples) {
   put16(&h[32], 2);                // bytes per sample frame
   put16(&h[34], 16);               // bits per sample
   put32(&h[40], dataBytes);
-  writeAll(fd_, h.data(), h.size(), seekable_ ? 0 : -1);
+  writeAll(fd_, asText(h.data(), h.size()), seekable_ ? 0 : -1);
 }
 
 void WavFile::writeAt(std::uint64_t offset, std::span<const std::int16_t> samples) {
@@ -82,7 +77,8 @@ void WavFile::writeAt(std::uint64_t offset, std::span<const std::int16_t> sample
     std::size_t count = std::min(samples.size(), bytes.size() / 2);
     for (std::size_t i = 0; i < count; ++i)
       put16(&bytes[2 * i], static_cast<std::uint16_t>(samples[i]));
-    writeAll(fd_, bytes.data(), 2 * count, seekable_ ? static_cast<off_t>(offset) : -1);
+    writeAll(fd_, asText(bytes.data(), 2 * count),
+             seekable_ ? static_cast<std::int64_t>(offset) : -1);
     offset += 2 * count;
     samples = samples.subspan(count);
   }

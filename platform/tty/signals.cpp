@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/write_all.hpp"
+
 namespace platform::tty::signals {
 
 namespace {
@@ -49,16 +51,6 @@ State state;
 
 // A handler may have to run when the stack itself has overflowed.
 alignas(16) char alternateStack[64 * 1024];
-
-void writeAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
 
 long monotonicMs() {
   timespec now{};
@@ -210,7 +202,7 @@ void release(std::string_view lastBytes) {
   sigprocmask(SIG_BLOCK, &all, &before);
   if (state.raw) {
     state.raw = 0;
-    writeAll(state.out, lastBytes.data(), lastBytes.size());
+    writeAll(state.out, lastBytes);
     tcsetattr(state.in, TCSADRAIN, &state.modes.saved);
   }
   for (int i = 0; i < state.count; ++i) {

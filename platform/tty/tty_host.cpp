@@ -2,23 +2,37 @@
 
 #include <unistd.h>
 
+#include <string_view>
+
 #include "platform/ansi/terminal_kind.hpp"
 #include "platform/audio/sinks.hpp"
+#include "platform/tty/file_lock.hpp"
 #include "platform/tty/raw_mode.hpp"
 #include "platform/tty/tty_port.hpp"
 
+namespace platform {
+
+Host& host() {
+  static tty::TtyHost terminal;
+  return terminal;
+}
+
+}  // namespace platform
+
 namespace platform::tty {
 
-std::optional<Settings> readRunSettings(std::string& refusal) {
+std::optional<Settings> TtyHost::readRunSettings(std::string& refusal) {
   return readSettings(refusal);
 }
 
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) {
+std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::string& refusal) {
   return audio::openSpeaker(settings.sound, refusal);
 }
 
-std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) {
-  ansi::Environment env = ansi::readEnvironment();
+std::unique_ptr<ByteTerminal> TtyHost::openTerminal(std::string& refusal) {
+  const auto value = [](std::string_view name) { return valueOrEmpty(fromEnvironment, name); };
+  const ansi::Environment env{value("TERM"),   value("COLORTERM"), value("NO_COLOR"),
+                              value("LC_ALL"), value("LC_CTYPE"),  value("LANG")};
   Modes modes;
   if (!isatty(0) || !isatty(1) || !readModes(0, modes)) {
     refusal = "standard input and output must be a terminal";
@@ -29,6 +43,14 @@ std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) {
     return nullptr;
   }
   return std::make_unique<ByteTerminal>(std::make_unique<TtyPort>(modes), ansi::kindOf(env));
+}
+
+int TtyHost::lockDirectory(const std::string& directory, bool& busy) {
+  return tty::lockDirectory(directory, busy);
+}
+
+void TtyHost::unlockDirectory(int lock) {
+  tty::unlockDirectory(lock);
 }
 
 }  // namespace platform::tty

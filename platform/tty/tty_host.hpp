@@ -3,26 +3,25 @@
 #include <optional>
 #include <string>
 
-#include "platform/byte_terminal.hpp"
-#include "platform/device.hpp"
-#include "platform/settings.hpp"
+#include "platform/host.hpp"
 
-// What a run in a terminal opens: the real terminal and the sound the settings ask for.
+// What a run in a terminal opens: the real terminal, the sound the settings ask for, and the
+// advisory locks of the files it keeps.
 namespace platform::tty {
 
-// The settings of the run, from the environment: nothing, with a one-line refusal, when a value
-// is not allowed.
-std::optional<Settings> readRunSettings(std::string& refusal);
-
-// The live audio device, a WAV file or none, as the settings ask; null with a one-line reason
-// when the sound file cannot be made.
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal);
-
-// Takes over the terminal on standard input and output: null with a one-line reason when
-// standard input or output is not a terminal, or TERM is unset or dumb.
-std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal);
-
-// A terminal's shell learns the exit code from the process itself: nothing more to tell.
-inline void tellExitCode(int) {}
+class TtyHost final : public Host {
+ public:
+  // From the environment.
+  std::optional<Settings> readRunSettings(std::string& refusal) override;
+  // The live audio device, a WAV file or none; null when the sound file cannot be made.
+  std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) override;
+  // The terminal on standard input and output: null when standard input or output is not a
+  // terminal, or TERM is unset or dumb.
+  std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) override;
+  // A terminal's shell learns the exit code from the process itself: nothing more to tell.
+  void tellExitCode(int) override {}
+  int lockDirectory(const std::string& directory, bool& busy) override;
+  void unlockDirectory(int lock) override;
+};
 
 }  // namespace platform::tty

@@ -11,8 +11,9 @@
 #include <cmath>
 
 #include "platform/monotonic.hpp"
-#include "platform/pc.hpp"
 #include "platform/tty/signals.hpp"
+#include "platform/types/program_end.hpp"
+#include "platform/write_all.hpp"
 
 namespace platform::tty {
 
@@ -22,7 +23,7 @@ namespace {
 // when it was started with SIGHUP ignored, which would otherwise leave it waiting on no input.
 [[noreturn]] void hangUp() {
   raise(SIGHUP);
-  endProgram(1);
+  throw ProgramEnd{1};
 }
 
 }  // namespace
@@ -31,17 +32,8 @@ void TtyPort::start(std::string_view restoreBytes) {
   signals::install(kInput, kOutput, modes_, restoreBytes);
 }
 
-// The loop only finishes a write that a signal cut short.
 void TtyPort::write(std::string_view bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(kOutput, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  writeAll(kOutput, bytes);
 }
 
 std::size_t TtyPort::read(std::span<std::uint8_t> buffer) {

@@ -8,6 +8,15 @@
 #include "platform/web/web_port.hpp"
 #include "platform/web/web_speaker.hpp"
 
+namespace platform {
+
+Host& host() {
+  static web::WebHost page;
+  return page;
+}
+
+}  // namespace platform
+
 namespace platform::web {
 
 namespace {
@@ -18,22 +27,31 @@ constexpr ansi::TerminalKind kPageTerminal{ansi::ColourDepth::direct, true, fals
 
 }  // namespace
 
-std::optional<Settings> readRunSettings(std::string& refusal) {
+std::optional<Settings> WebHost::readRunSettings(std::string& refusal) {
   return readSettings(refusal, fromAddress, &Setting::addressKey);
 }
 
-std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string&) {
-  return std::make_unique<WebSpeaker>(settings.sound != "off");
+std::unique_ptr<Speaker> WebHost::openSpeaker(const Settings& settings, std::string&) {
+  return std::make_unique<WebSpeaker>(settings.sound.sink != SoundSink::off);
 }
 
-std::unique_ptr<ByteTerminal> openTerminal(std::string&) {
+std::unique_ptr<ByteTerminal> WebHost::openTerminal(std::string&) {
   // The browser's file system starts with a mask that leaves new files unreadable to everyone.
   umask(022);
   return std::make_unique<ByteTerminal>(std::make_unique<WebPort>(), kPageTerminal, Blink::drawn);
 }
 
-void tellExitCode(int exitCode) {
+void WebHost::tellExitCode(int exitCode) {
   gallows_ended(exitCode);
+}
+
+int WebHost::lockDirectory(const std::string&, bool&) {
+  gallows_lock_files();
+  return 0;
+}
+
+void WebHost::unlockDirectory(int) {
+  gallows_unlock_files();
 }
 
 }  // namespace platform::web

@@ -33,7 +33,7 @@ TEST(Sinks, TheDeviceOrItsAbsenceKeepsTheTerminalClean) {
   // and the program's own messages still get through afterwards.
   std::string printed = stderrOf([] {
     std::string refusal;
-    std::unique_ptr<Speaker> speaker = openSpeaker("", refusal);
+    std::unique_ptr<Speaker> speaker = openSpeaker({}, refusal);
     ASSERT_NE(speaker, nullptr);
     speaker->tone(0, 0);
   });

@@ -42,7 +42,8 @@ class WavSpeakerTest : public ::testing::Test {
 TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
   {
     std::string refusal;
-    std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("click.wav"), refusal);
+    std::unique_ptr<Speaker> speaker =
+        openSpeaker({platform::SoundSink::wav, file("click.wav")}, refusal);
     // Stamps on a large clock with a fraction: the file starts at the first fade-in.
     speaker->tone(5'000'000.25, 1000);
     speaker->tone(5'000'001.25, 0);
@@ -74,7 +75,7 @@ TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
 TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedIsRefused) {
   std::string path = file("missing-folder/x.wav");
   std::string refusal;
-  EXPECT_EQ(openSpeaker("wav:" + path, refusal), nullptr);
+  EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal), nullptr);
   EXPECT_EQ(refusal, "cannot record the sound into " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -89,12 +90,14 @@ const std::vector<std::pair<Millis, int>> kChanges = {
 // same, to the byte, as the file of a run that ended right there.
 TEST_F(WavSpeakerTest, TheFileIsWholeAfterEveryChange) {
   std::string refusal;
-  std::unique_ptr<Speaker> speaker = openSpeaker("wav:" + file("live.wav"), refusal);
+  std::unique_ptr<Speaker> speaker =
+      openSpeaker({platform::SoundSink::wav, file("live.wav")}, refusal);
   ASSERT_NE(speaker, nullptr);
   for (std::size_t n = 1; n <= kChanges.size(); ++n) {
     speaker->tone(kChanges[n - 1].first, kChanges[n - 1].second);
     {
-      std::unique_ptr<Speaker> ended = openSpeaker("wav:" + file("ended.wav"), refusal);
+      std::unique_ptr<Speaker> ended =
+          openSpeaker({platform::SoundSink::wav, file("ended.wav")}, refusal);
       for (std::size_t i = 0; i < n; ++i) ended->tone(kChanges[i].first, kChanges[i].second);
     }
     audio_test::WavContents live = readWav(file("live.wav"));
@@ -111,12 +114,13 @@ TEST_F(WavSpeakerTest, APipeGetsAStreamOfUnknownLength) {
   std::string refusal;
   {
     std::unique_ptr<Speaker> speaker =
-        openSpeaker("wav:/dev/fd/" + std::to_string(ends[1]), refusal);
+        openSpeaker({platform::SoundSink::wav, "/dev/fd/" + std::to_string(ends[1])}, refusal);
     ASSERT_NE(speaker, nullptr) << refusal;
     // Short enough for the pipe's buffer.
     const auto changes = std::span(kChanges).first(6);
     for (const auto& [at, hz] : changes) speaker->tone(at, hz);
-    std::unique_ptr<Speaker> ended = openSpeaker("wav:" + file("ended.wav"), refusal);
+    std::unique_ptr<Speaker> ended =
+        openSpeaker({platform::SoundSink::wav, file("ended.wav")}, refusal);
     for (const auto& [at, hz] : changes) ended->tone(at, hz);
   }
   close(ends[1]);

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 extern char** environ;
 

@@ -21,11 +21,11 @@ namespace {
 struct Menu : FreshProgram {
   explicit Menu(HeadlessOptions options = {})
       : FreshProgram({kids::kEdition}, options, kids::records, kids::wordList) {
-    kids::kidsStartup();
+    kids::kidsStartup(kids::records, kids::wordList);
   }
   int run() {
     return pc.run([] {
-      kids::kidsOptionsMenu();
+      kids::kidsOptionsMenu(kids::records, kids::wordList);
       kids::kidsFarewell();
     });
   }

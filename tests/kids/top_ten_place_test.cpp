@@ -10,6 +10,7 @@
 
 #include "kids/edition.hpp"
 #include "kids/records.hpp"
+#include "kids/score_file.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
 #include "kids/word_list_file.hpp"
@@ -44,7 +45,7 @@ class ScopedVariable {
 
 // The Top Ten as the menu's View Top Ten shows it.
 void viewTopTen() {
-  kids::showTopTen(kids::TopTenMode::showOnly, kids::records.tally, kids::records.playerName);
+  kids::showTopTen(kids::TopTenMode::showOnly, kids::records);
 }
 
 class TopTenPlace : public tests::InTempDirectory {
@@ -65,7 +66,8 @@ class TopTenPlace : public tests::InTempDirectory {
   // Top Ten is kept.
   void loadAndShow(std::vector<std::string> args) {
     HeadlessPc machine{HeadlessOptions{.args = std::move(args)}};
-    ASSERT_EQ(machine.run(kids::loadWordList), 0);
+    ASSERT_EQ(machine.run([] { kids::loadWordList(kids::wordList); }), 0);
+    kids::records.scoreFilePath = kids::scoreFilePath(kids::wordList.cameWithProgram);
     machine.type("x");
     ASSERT_EQ(machine.run(viewTopTen), 0);
   }
@@ -123,7 +125,7 @@ TEST_F(TopTenPlace, IsThePlayersOwnWhenTheListCameWithTheProgram) {
     const ScopedVariable home("HOME", (directory() + "/home").c_str());
     const ScopedVariable data("XDG_DATA_HOME", c.dataHome ? c.dataHome->c_str() : nullptr);
     HeadlessPc machine;
-    kids::wordList.cameWithProgram = true;
+    kids::records.scoreFilePath = kids::scoreFilePath(true);
     machine.type("x");
     ASSERT_EQ(machine.run(viewTopTen), 0);
     EXPECT_EQ(scoreFiles(), std::vector<std::string>{c.expected});

@@ -43,6 +43,11 @@ std::string repeated(const std::string& text, int times) {
 const std::string kFreshFile = repeated(record("0", "0", "No One"), 10);
 const std::string kFreshRow = "  0 words with   0% is No One.......... on 12-09-1993 at 03:45 pm";
 
+// Erase Top Ten as the menu's F runs it.
+void eraseTopTen() {
+  kids::eraseTopTen(kids::records.scoreFilePath);
+}
+
 class TopTenScreen : public tests::InTempDirectory {
  protected:
   void SetUp() override {
@@ -60,7 +65,7 @@ class TopTenScreen : public tests::InTempDirectory {
   int show() {
     machine.type("x");
     return machine.run([this] {
-      if (kids::showTopTen(mode, kids::records.tally, kids::records.playerName).turnEntered) {
+      if (kids::showTopTen(mode, kids::records).turnEntered) {
         kids::records.turnEntered = true;
       }
     });
@@ -259,7 +264,7 @@ TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
 TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
   writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
   machine.typeCode(13);
-  EXPECT_EQ(machine.run(kids::eraseTopTen), 0);
+  EXPECT_EQ(machine.run(eraseTopTen), 0);
   const std::string warning = "WARNING           WARNING           WARNING";
   EXPECT_EQ(machine.text(19, 4, 43), warning);
   EXPECT_EQ(machine.text(19, 21, 43), warning);
@@ -278,7 +283,7 @@ TEST_F(TopTenScreen, EraseWithYWritesAFreshFile) {
   writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
   kids::records.turnEntered = true;
   machine.type("y");
-  EXPECT_EQ(machine.run(kids::eraseTopTen), 0);
+  EXPECT_EQ(machine.run(eraseTopTen), 0);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(machine.clock(), 1000);
   for (int row = 8; row <= 18; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
@@ -291,7 +296,7 @@ TEST_F(TopTenScreen, EraseThatCannotSaveKeepsTheOldFile) {
   machine.type("Y");
   {
     tests::FullDisk full;
-    EXPECT_EQ(machine.run(kids::eraseTopTen), 0);
+    EXPECT_EQ(machine.run(eraseTopTen), 0);
   }
   EXPECT_EQ(readFile("NOOSELET.SCO"), record("12", "75", "Sue"));
   EXPECT_EQ(machine.clock(), 3000) << "the failure stays readable for two seconds";
@@ -321,7 +326,8 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   for (const auto& c : cases) {
     writeFile("NOOSELET.SCO", c.bytes);
     kids::TopTen table;
-    ASSERT_EQ(kids::ScoreFile().read(table), platform::FileState::opened) << c.what;
+    ASSERT_EQ(kids::ScoreFile(kids::records.scoreFilePath).read(table), platform::FileState::opened)
+        << c.what;
     const kids::TopTenRecord& got = table[c.place - 1];
     EXPECT_EQ(got.wordsTried, c.record.wordsTried) << c.what;
     EXPECT_EQ(got.percentage, c.record.percentage) << c.what;
@@ -331,7 +337,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   }
   writeFile("NOOSELET.SCO", binary);
   kids::TopTen table;
-  ASSERT_EQ(kids::ScoreFile().read(table), platform::FileState::opened);
+  ASSERT_EQ(kids::ScoreFile(kids::records.scoreFilePath).read(table), platform::FileState::opened);
   for (const auto& got : table) {
     EXPECT_LE(got.name.size(), 16u);
     EXPECT_LE(got.date.size(), 10u);

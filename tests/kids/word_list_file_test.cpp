@@ -37,7 +37,7 @@ class WordListFile : public tests::InTempDirectory {
     machine.emplace(HeadlessOptions{.args = std::move(args)});
     bool wentOn = false;
     int code = machine->run([&] {
-      kids::loadWordList();
+      kids::loadWordList(kids::wordList);
       wentOn = true;
     });
     return wentOn ? -1 : code;
@@ -261,7 +261,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
 TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
   machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
   kit::state.soundOn = true;
-  EXPECT_EQ(machine->run(kids::loadWordList), 1);
+  EXPECT_EQ(machine->run([] { kids::loadWordList(kids::wordList); }), 1);
   using Tone = platform::headless::Tone;
   EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
   EXPECT_EQ(machine->clock(), 4100);

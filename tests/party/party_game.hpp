@@ -11,9 +11,9 @@
 #include "party/records.hpp"
 #include "party/total_scores.hpp"
 #include "party/turns.hpp"
-#include "platform/attr.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "platform/types/attr.hpp"
 #include "tests/support/fresh_program.hpp"
 
 namespace partytest {

@@ -9,8 +9,8 @@
 #include "kit/state.hpp"
 #include "party/records.hpp"
 #include "party/turns.hpp"
-#include "platform/attr.hpp"
 #include "platform/pc.hpp"
+#include "platform/types/attr.hpp"
 #include "tests/party/party_game.hpp"
 #include "tests/support/golden.hpp"
 

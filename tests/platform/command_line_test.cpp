@@ -1,4 +1,4 @@
-#include "platform/command_line.hpp"
+#include "platform/entry/command_line.hpp"
 
 #include <gtest/gtest.h>
 

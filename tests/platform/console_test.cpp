@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "platform/types/cp437.hpp"
 
 using platform::headless::HeadlessPc;
 using platform::operator""_cp;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/attr.hpp"
-#include "platform/frame.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/frame.hpp"
 #include "tests/support/golden.hpp"
 
 namespace {

@@ -25,10 +25,12 @@ TEST(PlayerFolder, FollowsTheXdgDataHomeElseTheHomeFolder) {
       {{}, ""},
   };
   for (const Case& c : cases) {
-    const std::string folder = platform::playerFolder([&](const char* name) -> const char* {
-      auto found = c.variables.find(name);
-      return found == c.variables.end() ? nullptr : found->second.c_str();
-    });
+    const std::string folder =
+        platform::playerFolder([&](std::string_view name) -> std::optional<std::string> {
+          auto found = c.variables.find(std::string(name));
+          if (found == c.variables.end()) return std::nullopt;
+          return found->second;
+        });
     EXPECT_EQ(folder, c.folder);
   }
 }

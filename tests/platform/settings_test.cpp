@@ -74,13 +74,14 @@ TEST(Settings, TakesTheValues) {
   ASSERT_TRUE(s.has_value());
   EXPECT_EQ(s->speed, 0.25);
   EXPECT_EQ(s->seed, 4294967295u);
-  EXPECT_EQ(s->sound, "wav:a.wav");
+  EXPECT_EQ(s->sound.sink, SoundSink::wav);
+  EXPECT_EQ(s->sound.wavPath, "a.wav");
 
   std::optional<Settings> unset = readSettings(refusal, lookupIn({}));
   ASSERT_TRUE(unset.has_value());
   EXPECT_EQ(unset->speed, 1.0);
   EXPECT_EQ(unset->seed, std::nullopt);
-  EXPECT_EQ(unset->sound, "");
+  EXPECT_EQ(unset->sound.sink, SoundSink::device);
 }
 
 TEST(Settings, AControlByteInTheValueIsNotShown) {
@@ -107,7 +108,7 @@ TEST(Settings, AnAddressGivesThemByTheirKeys) {
   ASSERT_TRUE(s.has_value()) << refusal;
   EXPECT_EQ(s->speed, 0.0);
   EXPECT_EQ(s->seed, 7u);
-  EXPECT_EQ(s->sound, "off");
+  EXPECT_EQ(s->sound.sink, SoundSink::off);
   EXPECT_EQ(asked, (std::vector<std::string>{"speed", "seed", "sound"}));
 
   address["speed"] = "fast";

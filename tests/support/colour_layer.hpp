@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/attr.hpp"
-#include "platform/frame.hpp"
+#include "platform/types/attr.hpp"
+#include "platform/types/frame.hpp"
 
 // The colour layer of a golden screen: 25 rows of one character a cell, then a key that spells
 // out each character used. A letter names a steady foreground: lower case for the eight dark

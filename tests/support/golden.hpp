@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.hpp"
-#include "platform/frame.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/types/cp437.hpp"
+#include "platform/types/frame.hpp"
 #include "tests/support/colour_layer.hpp"
 
 // Compares a whole screen with tests/screens/NAME.txt: its 25 rows of text as UTF-8, then its

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/attr.hpp"
+#include "platform/types/attr.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/command_line.hpp"
+#include "platform/entry/command_line.hpp"
 
 #include <cstdio>
 #include <utility>
 
-#include "platform/printable.hpp"
 #include "platform/settings.hpp"
+#include "platform/types/printable.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/cp437.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/file_lock.hpp"
+#include "platform/tty/file_lock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-namespace platform {
+namespace platform::tty {
 
 namespace {
 
@@ -37,4 +37,4 @@ void unlockDirectory(int lock) {
   close(lock);
 }
 
-}  // namespace platform
+}  // namespace platform::tty

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/attr.hpp"
+#include "platform/types/attr.hpp"
 
 namespace platform {
 

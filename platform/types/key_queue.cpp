@@ -1,4 +1,4 @@
-#include "platform/key_queue.hpp"
+#include "platform/types/key_queue.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/run.hpp"
+#include "platform/entry/run.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -7,17 +7,9 @@
 #include <string>
 
 #include "platform/byte_terminal.hpp"
+#include "platform/host.hpp"
 #include "platform/pc.hpp"
 #include "platform/settings.hpp"
-
-// The host the build is for: the terminal, or a web page.
-#ifdef __EMSCRIPTEN__
-#include "platform/web/web_host.hpp"
-namespace host = platform::web;
-#else
-#include "platform/tty/tty_host.hpp"
-namespace host = platform::tty;
-#endif
 
 namespace platform {
 
@@ -32,7 +24,7 @@ void complain(int argc, char** argv, const std::string& message) {
 
 int guardedRun(int argc, char** argv, void (*programMain)()) {
   std::string refusal;
-  std::optional<Settings> read = host::readRunSettings(refusal);
+  std::optional<Settings> read = host().readRunSettings(refusal);
   if (!read) {
     complain(argc, argv, refusal);
     return 2;
@@ -40,8 +32,8 @@ int guardedRun(int argc, char** argv, void (*programMain)()) {
   const Settings& settings = *read;
   // Before the terminal is taken: a sound file that cannot be made is refused on a line of its
   // own, and a pipe that waits for its reader does not hold the terminal raw.
-  std::unique_ptr<Speaker> speaker = host::openSpeaker(settings, refusal);
-  std::unique_ptr<ByteTerminal> terminal = speaker ? host::openTerminal(refusal) : nullptr;
+  std::unique_ptr<Speaker> speaker = host().openSpeaker(settings, refusal);
+  std::unique_ptr<ByteTerminal> terminal = speaker ? host().openTerminal(refusal) : nullptr;
   if (!terminal) {
     speaker.reset();  // a live speaker holds standard error until it closes
     complain(argc, argv, refusal);
@@ -73,7 +65,7 @@ int guardedRun(int argc, char** argv, void (*programMain)()) {
 
 int runProgram(int argc, char** argv, void (*programMain)()) {
   int exitCode = guardedRun(argc, argv, programMain);
-  host::tellExitCode(exitCode);
+  host().tellExitCode(exitCode);
   return exitCode;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/printable.hpp"
+#include "platform/types/printable.hpp"
 
 namespace platform {
 

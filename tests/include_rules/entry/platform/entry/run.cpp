@@ -1,0 +1,3 @@
+#include "platform/entry/run.hpp"
+
+#include "platform/tty/tty_host.hpp"

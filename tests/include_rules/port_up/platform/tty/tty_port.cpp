@@ -1,0 +1,3 @@
+#include "platform/tty/tty_port.hpp"
+
+#include "platform/pc.hpp"
