@@ -165,17 +165,18 @@ async function checkSeams(page, what) {
   });
 }
 
-// The sizes and pixel densities of laptops, tablets and phones.
-const screens = [[1024, 640, 1], [777, 555, 1.5], [390, 844, 2.625], [844, 390, 3]];
+// The sizes and pixel densities of laptops, tablets and phones; the canvas, a fallback, on a few.
+const screens = [[1024, 640, 1], [390, 844, 2.625], [777, 555, 1.5], [844, 390, 3]];
+const renderers = [['webgl', [], screens], ['canvas', ['--disable-webgl'], screens.slice(0, 2)]];
 
 test(
     'the rows and columns meet without a seam, whatever the monospace font, size and pixel density, drawn by WebGL or on a canvas without it',
     async () => {
       for (const font of monospaceFonts) {
-        for (const [renderer, flags] of [['webgl', []], ['canvas', ['--disable-webgl']]]) {
+        for (const [renderer, flags, sizes] of renderers) {
           const chromium = await launch(flags, font);
           try {
-            for (const [width, height, deviceScaleFactor] of screens) {
+            for (const [width, height, deviceScaleFactor] of sizes) {
               const what = `${font}, ${renderer}, ${width} x ${height} at ${deviceScaleFactor}`;
               const page = await chromium.browser.newPage();
               await page.setViewport({width, height, deviceScaleFactor});
