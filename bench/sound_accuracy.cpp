@@ -79,8 +79,9 @@ std::optional<Recording> gameSounds(const std::string& path) {
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
   {
+    platform::audio::WavFile::Opened opened = platform::audio::WavFile::Opened::failed;
     std::unique_ptr<platform::audio::WavSpeaker> recorder =
-        platform::audio::WavSpeaker::create(path);
+        platform::audio::WavSpeaker::create(path, opened);
     Both both(machine, *recorder);
     platform::pc.speaker = &both;
     platform::delay(1000);

@@ -1,7 +1,8 @@
-# What an installation holds: each program in the games directory with its manual page and its
-# desktop entry, nooselet's word list in the data directory it looks in, the README and its
-# pictures in the documentation directory with the copyright and the changelog, the icon in the
-# icon theme.
+# What an installation holds, the same for every distribution: each program in the games
+# directory with its manual page, its desktop entry and its AppStream metainfo, nooselet's word
+# list in the data directory it looks in, the README and its pictures, the licence and the news
+# in the documentation directory, the icon in the icon theme. A distribution's own files (Debian's
+# copyright and changelog) belong to its packaging, not here.
 find_program(GZIP gzip REQUIRED)
 foreach(program nooselet gallowsfest)
   if(NOT TARGET ${program})
@@ -27,18 +28,13 @@ foreach(program nooselet gallowsfest)
 
   install(FILES ${PROJECT_SOURCE_DIR}/desktop/${program}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/desktop/io.github.quillbrook_well.${program}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/NOOSELET.LST DESTINATION ${GALLOWS_DATA_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The licence in Debian's machine-readable form, and the Debian changelog compressed as policy asks.
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-                   COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${changelog}
-                   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
-add_custom_target(changelog ALL DEPENDS ${changelog})
-install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+              ${PROJECT_SOURCE_DIR}/NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.svg")
 

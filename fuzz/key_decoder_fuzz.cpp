@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ansi/key_decoder.hpp"
@@ -38,6 +40,25 @@ void drain(KeyQueue& keys) {
   }
 }
 
+// The input as the body of a terminal's answer: a control string holding its bytes (without
+// BEL and ESC, which end it) after a first parameter, sent in one read between two keys, gives
+// the two keys alone.
+void checkAnswerDropped(std::span<const std::uint8_t> input, Millis at) {
+  constexpr std::string_view kOpeners = "]P_^X";
+  std::string answer = "a\x1b";
+  answer += kOpeners[input.size() % kOpeners.size()];
+  answer += "1;";  // no answer is empty
+  for (std::uint8_t b : input.first(std::min<std::size_t>(input.size(), 4000))) {
+    if (b != 0x07 && b != 0x1b) answer += static_cast<char>(b);
+  }
+  answer += input.size() % 2 == 0 ? "\x07" : "\x1b\\";
+  answer += 'z';
+  KeyDecoder decoder;
+  KeyQueue keys;
+  decoder.feed({reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size()}, at, keys);
+  check(keys.size() == 2 && keys.pop() == 'a' && keys.pop() == 'z');
+}
+
 }  // namespace
 
 // The input is a run of reads: a control byte (low four bits the read's length, 0 for the clock
@@ -68,5 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t h = 'H';
   decoder.feed(std::span<const std::uint8_t>(&h, 1), now + 1001, keys);
   check(keys.size() == 1 && keys.pop() == 'H');
+  checkAnswerDropped({data, size}, now);
   return 0;
 }

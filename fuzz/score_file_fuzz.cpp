@@ -36,14 +36,6 @@ void checkWritten(std::string_view file, const kids::TopTen& table) {
   check(file.empty());
 }
 
-// Code page 437 draws byte 0 as a blank, so a NUL of a text comes back as one.
-std::string asWritten(std::string text) {
-  for (char& c : text) {
-    if (c == '\0') c = ' ';
-  }
-  return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -51,30 +43,37 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
-// The input is the score file: it loads, its numbers are sensible, and what is written of it
-// reads back as the same table, percentages rounded to 11 digits, and writes again byte for byte.
+// The input is the score file: it loads unless it plainly is no Top Ten, its numbers are sensible,
+// and what is written of it reads back as the same table, percentages rounded to 11 digits, and
+// writes again byte for byte.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::InScratchDirectory inScratch;
-  fuzz::writeFile("NOOSELET.SCO", std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  fuzz::writeFile("NOOSELET.SCO", bytes);
   kids::TopTen table;
-  check(kids::ScoreFile().read(table) == platform::FileState::opened);
+  // Only a NUL byte or a length far beyond any table's makes a file no Top Ten.
+  if (kids::ScoreFile("NOOSELET.SCO").read(table) == platform::FileState::unreadable) {
+    check(bytes.find('\0') != std::string_view::npos || size > 64 * 1024);
+    check(fuzz::readFile("NOOSELET.SCO") == bytes);
+    return 0;
+  }
   checkInRange(table);
 
-  check(kids::ScoreFile().write(table));
+  check(kids::ScoreFile("NOOSELET.SCO").write(table));
   std::string written = fuzz::readFile("NOOSELET.SCO");
   checkWritten(written, table);
 
   kids::TopTen again;
-  check(kids::ScoreFile().read(again) == platform::FileState::opened);
+  check(kids::ScoreFile("NOOSELET.SCO").read(again) == platform::FileState::opened);
   for (std::size_t i = 0; i < table.size(); ++i) {
     check(again[i].wordsTried == table[i].wordsTried);
     check(again[i].percentage ==
           std::strtod(fuzz::roundedScientific(table[i].percentage).c_str(), nullptr));
-    check(again[i].name == asWritten(table[i].name));
-    check(again[i].date == asWritten(table[i].date));
-    check(again[i].time == asWritten(table[i].time));
+    check(again[i].name == table[i].name);
+    check(again[i].date == table[i].date);
+    check(again[i].time == table[i].time);
   }
-  check(kids::ScoreFile().write(again));
+  check(kids::ScoreFile("NOOSELET.SCO").write(again));
   check(fuzz::readFile("NOOSELET.SCO") == written);
   return 0;
 }

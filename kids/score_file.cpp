@@ -15,12 +15,26 @@ namespace {
 constexpr std::size_t kNumberLineLength = 255;
 constexpr std::size_t kDateLength = 10;
 constexpr std::size_t kTimeLength = 9;
+// The tables the program writes take under 2 KB; a file far longer is something else.
+constexpr std::size_t kMostTableBytes = 64 * 1024;
 
-// The next line, or an empty one past the end of the file.
-std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength) {
+// The next line, or an empty one past the end of the file; heldNul tells when any line so far
+// held a NUL byte, which no text holds.
+std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength, bool& heldNul) {
   std::string line;
   reader.readLine(line, maxLength);
+  heldNul = heldNul || reader.lineHeldNul();
   return line;
+}
+
+// Reads on past the table, no further than a table could go: true when the file plainly is no
+// Top Ten (some other file in its place), so that it is neither shown nor replaced.
+bool plainlyNoTable(platform::DosTextReader& reader, bool heldNul) {
+  std::string rest;
+  while (!heldNul && reader.bytesTaken() <= kMostTableBytes && reader.readLine(rest, 0)) {
+    heldNul = reader.lineHeldNul();
+  }
+  return heldNul || reader.bytesTaken() > kMostTableBytes;
 }
 
 std::string folderOf(const std::string& path) {
@@ -47,14 +61,17 @@ platform::FileState ScoreFile::read(TopTen& table) {
   platform::FileState state = file_->open(reader);
   if (state != platform::FileState::opened) return state;
   TopTen read;
+  bool heldNul = false;
   for (TopTenRecord& record : read) {
-    record.wordsTried = wordsTriedOf(nextLine(reader, kNumberLineLength));
-    record.percentage = percentageOf(nextLine(reader, kNumberLineLength));
-    record.name = nextLine(reader, kTopTenNameLength);
-    record.date = nextLine(reader, kDateLength);
-    record.time = nextLine(reader, kTimeLength);
+    record.wordsTried = wordsTriedOf(nextLine(reader, kNumberLineLength, heldNul));
+    record.percentage = percentageOf(nextLine(reader, kNumberLineLength, heldNul));
+    record.name = nextLine(reader, kTopTenNameLength, heldNul);
+    if (record.name.empty()) record.name = kNoOne;
+    record.date = nextLine(reader, kDateLength, heldNul);
+    record.time = nextLine(reader, kTimeLength, heldNul);
   }
-  if (reader.failed()) return platform::FileState::unreadable;
+  bool noTable = plainlyNoTable(reader, heldNul);
+  if (reader.failed() || noTable) return platform::FileState::unreadable;
   table = read;
   return state;
 }

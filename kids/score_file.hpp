@@ -23,9 +23,10 @@ class ScoreFile {
  public:
   explicit ScoreFile(const std::string& path);
 
-  // Fills the table from the file: missing lines read as empty, numbers that are not sensible as
-  // 0, texts cut to their widths. Missing when there is no file; unreadable when there is one
-  // that cannot be read. Either way the table is then untouched.
+  // Fills the table from the file: missing lines read as empty, an empty name as an empty place's,
+  // numbers that are not sensible as 0, texts cut to their widths. Missing when there is no file;
+  // unreadable when there is one that cannot be read, or that plainly is no Top Ten (a NUL byte,
+  // or far longer than any table). Either way the table is then untouched.
   platform::FileState read(TopTen& table);
 
   // Replaces the file with the table, percentages in their scientific form. False when it could

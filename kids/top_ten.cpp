@@ -99,7 +99,7 @@ void showRecord(int row, const TopTenRecord& record) {
   platform::gotoXY(40 - length / 2, row);
   kit::setColour(kit::colour::white);
   platform::writeText(lead);
-  if (!record.name.starts_with("No One")) kit::setColour(kit::colour::yellow);
+  if (!record.name.starts_with(kNoOne)) kit::setColour(kit::colour::yellow);
   platform::writeText(record.name);
   kit::setColour(kit::colour::white);
   platform::writeText(dots);

@@ -10,7 +10,7 @@ constexpr double kLeastPercentForMoreWords = 49;
 
 TopTen freshTopTen(const DateTimeStamp& stamp) {
   TopTen table;
-  table.fill(TopTenRecord{0, 0, "No One", stamp.date, stamp.time});
+  table.fill(TopTenRecord{0, 0, std::string(kNoOne), stamp.date, stamp.time});
   return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "kids/date_time.hpp"
 
@@ -10,7 +11,7 @@ namespace kids {
 struct TopTenRecord {
   int wordsTried = 0;
   double percentage = 0;
-  std::string name;  // at most 16 characters; "No One" in an empty place
+  std::string name;  // at most 16 characters; kNoOne in an empty place
   std::string date;  // at most 10 characters
   std::string time;  // at most 9 characters
 };
@@ -18,6 +19,7 @@ struct TopTenRecord {
 using TopTen = std::array<TopTenRecord, 10>;
 
 inline constexpr int kTopTenNameLength = 16;
+inline constexpr std::string_view kNoOne = "No One";  // the name of an empty place
 
 // Ten empty places with the stamp.
 TopTen freshTopTen(const DateTimeStamp& stamp);

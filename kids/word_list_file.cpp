@@ -7,11 +7,11 @@
 
 #include "kids/edition.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_line.hpp"
 #include "kit/cues.hpp"
 #include "kit/keys.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/pc.hpp"
-#include "play/letters.hpp"
 
 namespace kids {
 
@@ -43,13 +43,6 @@ ListPlace openWordList(platform::DosTextReader& reader, std::string_view name) {
     return reader.open(name, dir) == platform::FileState::opened;
   });
   return found ? ListPlace::withProgram : ListPlace::nowhere;
-}
-
-// A line that holds no letter A to Z could never be won, or would be won before a key is
-// pressed, so it is no word; nor is a line holding a NUL, which no text holds.
-bool isWord(std::string_view line) {
-  return std::ranges::any_of(
-      line, [](char c) { return play::isGuessLetter(static_cast<std::uint8_t>(c)); });
 }
 
 // The refusal to start: each line on every second row from row 2, in the colours of start-up,
@@ -103,9 +96,9 @@ void loadWordList(WordList& list) {
   list.cameWithProgram = !named && place == ListPlace::withProgram;
   list.wordsLoaded = 0;
   std::string line;
-  while (list.wordsLoaded < kMaxWords && reader.readLine(line, kMaxWordLength)) {
-    kit::upcaseText(line);
-    if (reader.lineHeldNul() || !isWord(line)) continue;
+  for (ListLine kind;
+       list.wordsLoaded < kMaxWords && (kind = readListLine(reader, line)) != ListLine::end;) {
+    if (kind != ListLine::word) continue;
     int entry = ++list.wordsLoaded;
     list.words[entry] = line;
     list.usedMark[entry] = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/types/attr.hpp"
 #include "platform/types/frame.hpp"
 #include "platform/types/key_queue.hpp"
@@ -46,6 +48,9 @@ class Speaker {
   virtual ~Speaker() = default;
   // A tone of hz (0: silence) from at on the timeline until the next; never waits.
   virtual void tone(Millis at, int hz) = 0;
+  // Ends the sound, writing out what it still owes: the one-line reason when that failed, else
+  // empty. No tone follows.
+  virtual std::string finish() { return {}; }
 };
 
 }  // namespace platform

@@ -51,8 +51,8 @@ DosTextReader::~DosTextReader() {
 FileState DosTextReader::open(std::string_view name, std::string_view directory) {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  position_ = filled_ = consumed_ = 0;
-  ended_ = failed_ = lineHeldNul_ = false;
+  position_ = filled_ = consumed_ = taken_ = 0;
+  ended_ = failed_ = lineHeldNul_ = atCtrlZ_ = false;
   DiskPath found = findOnDisk(directory, name);
   if (found.state != FileState::opened) return found.state;
   // Non-blocking, so that a pipe of that name cannot hang the open; such a file is refused.
@@ -93,14 +93,14 @@ bool DosTextReader::fill() {
 }
 
 int DosTextReader::next() {
-  if (!fill()) return -1;
+  if (atCtrlZ_ || !fill()) return -1;
   int byte = buffer_[position_++];
   if (byte == kCtrlZ) {
-    ended_ = true;
-    position_ = filled_;
+    atCtrlZ_ = true;
     return -1;
   }
   if (byte == 0) lineHeldNul_ = true;
+  ++taken_;
   return byte;
 }
 
@@ -116,9 +116,23 @@ bool DosTextReader::readLine(std::string& line, std::size_t maxLength) {
     if (raw.size() < keep) raw += static_cast<char>(byte);
     byte = next();
   }
-  if (byte == '\r' && fill() && buffer_[position_] == '\n') ++position_;
+  if (byte == '\r' && fill() && buffer_[position_] == '\n') {
+    ++position_;
+    ++taken_;
+  }
   line = cp437FromFileText(raw, maxLength);
   return true;
+}
+
+bool DosTextReader::nulAfterEnd() {
+  if (!atCtrlZ_) return false;
+  while (fill()) {
+    const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+    const auto end = buffer_.begin() + static_cast<std::ptrdiff_t>(filled_);
+    if (std::find(begin, end, 0) != end) return true;
+    position_ = filled_;
+  }
+  return false;
 }
 
 std::string cp437FromFileText(std::string_view bytes, std::size_t maxLength) {

@@ -47,6 +47,14 @@ class DosTextReader {
   // True when a read error ended the file early.
   bool failed() const { return failed_; }
 
+  // The bytes of the lines read so far and of their ends.
+  std::size_t bytesTaken() const { return taken_; }
+
+  // Once the file has ended at a Ctrl-Z: true when a NUL byte follows it within kMaxBytes, as in
+  // a binary file whose header holds a Ctrl-Z (a PNG picture's does) to stop a DOS listing.
+  // Reads on past the Ctrl-Z to tell.
+  bool nulAfterEnd();
+
  private:
   bool fill();  // false when no byte is left to read
   int next();   // the next byte, or -1 at the end of the file
@@ -56,9 +64,11 @@ class DosTextReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   std::size_t consumed_ = 0;  // bytes taken from the file so far
+  std::size_t taken_ = 0;     // bytes of the lines read so far
   bool ended_ = false;
   bool failed_ = false;
   bool lineHeldNul_ = false;
+  bool atCtrlZ_ = false;  // the file ended at a Ctrl-Z; the bytes after it are not text
 };
 
 // The CP437 text of bytes (a line of a file, a file name typed on the command line), decoded as

@@ -202,7 +202,7 @@ std::string_view arg(int index) {
 }
 
 void endProgram(int exitCode) {
-  throw ProgramEnd{exitCode};
+  throw ProgramEnd{exitCode, {}};
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace platform::ansi {
 namespace {
 
 constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kBel = 7;
 
 // What a key gives, as the PC's BIOS gives it: an ASCII code, an extended key (0 and its second
 // code), or nothing.
@@ -92,7 +93,7 @@ constexpr Key kKeys[] = {
 // clang-format on
 
 // What a byte does to the sequence held.
-enum class Step { kExtends, kCompletes, kInterrupts };
+enum class Step { kExtends, kCompletes, kInterrupts, kOpensString };
 
 bool isDigit(std::uint8_t b) {
   return b >= '0' && b <= '9';
@@ -103,6 +104,16 @@ bool isFinal(std::uint8_t b) {
 bool isPrintable(std::uint8_t b) {
   return b >= 0x20 && b <= 0x7E;
 }
+// ESC and one of these opens a control string (OSC, DCS, APC, PM, SOS), which terminals answer
+// queries with; alone they are Alt keys.
+bool opensString(std::uint8_t b) {
+  return b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X';
+}
+// A CSI whose parameters start with one of these is a terminal's answer (device attributes
+// CSI ? ... c and CSI > ... c, mode and cursor reports), never a key.
+bool isPrivateMarker(std::uint8_t b) {
+  return b >= '<' && b <= '?';
+}
 
 // X10 mouse reports (ESC [ M and three raw bytes) carry their payload outside the CSI grammar.
 constexpr std::size_t kMouseLength = 6;
@@ -111,18 +122,23 @@ bool isMouse(std::span<const std::uint8_t> seq) {
 }
 
 // `seq` starts with ESC. CSI and SS3 run to their first byte 0x40-0x7E; rxvt's ESC [ n $ ends
-// at the $; the Linux console's ESC [ [ takes one letter more; ESC and any other printable byte,
-// Backspace, Tab or Enter is an Alt key. Any other control or non-ASCII byte cannot belong to a
-// sequence.
+// at the $; the Linux console's ESC [ [ takes one letter more; a string's opening byte and
+// any byte after it but ESC open a control string, so that Alt with ] P _ ^ X is read only when
+// nothing or ESC follows at once; ESC and any other printable byte, Backspace, Tab or Enter is
+// an Alt key. Any other control or non-ASCII byte cannot belong to a sequence.
 Step stepOf(std::span<const std::uint8_t> seq, std::uint8_t byte) {
   std::size_t n = seq.size();
   if (isMouse(seq)) return n + 1 == kMouseLength ? Step::kCompletes : Step::kExtends;
+  // No answer starts with ESC: ESC there follows an Alt key.
+  if (n == 2 && opensString(seq[1])) return byte == kEsc ? Step::kInterrupts : Step::kOpensString;
   // Alt with Backspace, Tab or Enter.
   if (n == 1 && (byte == 8 || byte == 9 || byte == 10 || byte == 13 || byte == 127)) {
     return Step::kCompletes;
   }
   if (!isPrintable(byte)) return Step::kInterrupts;
-  if (n == 1) return byte == '[' || byte == 'O' ? Step::kExtends : Step::kCompletes;
+  if (n == 1) {
+    return byte == '[' || byte == 'O' || opensString(byte) ? Step::kExtends : Step::kCompletes;
+  }
   if (n == 2 && seq[1] == '[' && (byte == '[' || byte == 'M')) return Step::kExtends;
   if (n == 3 && seq[2] == '[') return Step::kCompletes;
   if (isFinal(byte)) return Step::kCompletes;
@@ -140,6 +156,7 @@ struct Parsed {
 };
 
 // xterm's modifier parameter is 1 plus a mask: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta (taken as Alt).
+constexpr int kLargestModifier = 16;
 void applyModifier(int parameter, Parsed& key) {
   int mask = std::max(parameter - 1, 0);
   key.shift = mask & 1;
@@ -210,10 +227,15 @@ Parsed parse(std::span<const std::uint8_t> seq, FormText& text) {
     for (std::uint8_t b : seq.subspan(1)) put(b);
     return done();
   }
+  if (isPrivateMarker(seq[2])) return key;
   std::array<int, 3> numbers{};
   auto params = seq.subspan(2, seq.size() - 3);
   int count = parametersOf(params, numbers);
   if (count >= 2) applyModifier(numbers[1], key);
+  // A cursor position report (CSI row ; column R) looks like xterm's F3 with a modifier
+  // (CSI 1 ; 2-16 R): where the two meet, the key wins; every other row and column is a report.
+  bool modifierRange = numbers[1] >= 2 && numbers[1] <= kLargestModifier;
+  if (final == 'R' && count >= 2 && (numbers[0] != 1 || !modifierRange)) return key;
   bool byCharacter =
       (final == 'u' && count <= 2) || (final == '~' && count == 3 && numbers[0] == 27);
   if (byCharacter) {
@@ -279,26 +301,34 @@ void KeyDecoder::feed(std::span<const std::uint8_t> bytes, Millis at, KeyQueue& 
 }
 
 std::optional<Millis> KeyDecoder::deadline() const {
-  if (length_ == 0) return std::nullopt;
+  if (length_ == 0 && skipping_ == Skipping::nothing) return std::nullopt;
   return lastAt_ + escapeTimeout_;
 }
 
 void KeyDecoder::expire(Millis now, KeyQueue& keys) {
-  if (length_ > 0 && now >= lastAt_ + escapeTimeout_) settle(keys);
+  if (!deadline() || now < *deadline()) return;
+  if (skipping_ != Skipping::nothing) return stopSkipping();
+  settle(keys);
 }
 
 void KeyDecoder::take(std::uint8_t byte, Millis at, KeyQueue& keys) {
+  if (skipping_ != Skipping::nothing) return skip(byte, at, keys);
   if (length_ == 0) return takePlain(byte, at, keys);
   auto held = std::span<const std::uint8_t>(sequence_.data(), length_);
   switch (stepOf(held, byte)) {
     case Step::kInterrupts:
       settle(keys);
       return takePlain(byte, at, keys);
+    case Step::kOpensString:
+      length_ = 0;
+      skipping_ = Skipping::controlString;
+      return skip(byte, at, keys);
     case Step::kExtends:
-      // Garbage that never ends is given up whole; what follows it is read afresh.
+      // Longer than any key: a terminal's long answer, or garbage, passed over to its end.
       if (length_ + 1 == kMaxSequence) {
         length_ = 0;
-        return;
+        skipping_ = Skipping::controlSequence;
+        return skip(byte, at, keys);
       }
       sequence_[length_++] = byte;
       lastAt_ = at;
@@ -317,6 +347,40 @@ void KeyDecoder::settle(KeyQueue& keys) {
   if (length_ == 1) keys.pushCode(kEsc);
   if (length_ == 2) pushKey(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
   length_ = 0;
+}
+
+void KeyDecoder::skip(std::uint8_t byte, Millis at, KeyQueue& keys) {
+  lastAt_ = at;
+  if (skipping_ == Skipping::controlSequence) {
+    if (!isPrintable(byte)) {
+      stopSkipping();
+      return takePlain(byte, at, keys);
+    }
+    if (isFinal(byte) || ++skipped_ > kMaxSkipped) stopSkipping();
+    return;
+  }
+  if (stringEscape_) {
+    stopSkipping();
+    if (byte == '\\') return;
+    // Not ST: the ESC starts a sequence of its own.
+    takePlain(kEsc, at, keys);
+    return take(byte, at, keys);
+  }
+  if (byte == kBel) return stopSkipping();
+  if (byte == kEsc) {
+    stringEscape_ = true;
+    return;
+  }
+  if (++skipped_ > kMaxSkipped) {
+    stopSkipping();
+    takePlain(byte, at, keys);
+  }
+}
+
+void KeyDecoder::stopSkipping() {
+  skipping_ = Skipping::nothing;
+  skipped_ = 0;
+  stringEscape_ = false;
 }
 
 void KeyDecoder::takePlain(std::uint8_t byte, Millis at, KeyQueue& keys) {

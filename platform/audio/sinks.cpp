@@ -20,12 +20,20 @@ class Silence final : public Speaker {
 
 }  // namespace
 
-std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal) {
+std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal,
+                                     int& exitCode) {
   if (sound.sink == SoundSink::off) return std::make_unique<Silence>();
   if (sound.sink == SoundSink::wav) {
     const std::string& path = sound.wavPath;
-    std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(path);
-    if (!recorder) refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
+    WavFile::Opened opened = WavFile::Opened::failed;
+    std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(path, opened);
+    if (opened == WavFile::Opened::notRegular) {
+      refusal = "cannot record the sound into " + path + ": not a regular file";
+      exitCode = 2;
+    } else if (!recorder) {
+      refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
+      exitCode = 1;
+    }
     return recorder;
   }
   // Where nothing could play, neither the audio libraries nor a thread to load them.

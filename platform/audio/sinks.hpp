@@ -9,8 +9,9 @@
 namespace platform::audio {
 
 // The speaker a run asks for: silence, a WAV file, or the live audio device, which opens in the
-// background. A device or audio library that cannot be opened gives silence; the waits
-// keep the pace. A WAV file that cannot be created gives null, with the reason in a line.
-std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal);
+// background. A device or audio library that cannot be opened gives silence; the waits keep the
+// pace. A WAV file gives null, with the reason in a line and the exit code, when it is not a
+// regular file, new or existing (2), or cannot be created (1).
+std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refusal, int& exitCode);
 
 }  // namespace platform::audio

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 
 #include "platform/end_signals.hpp"
+#include "platform/types/program_end.hpp"
 
 namespace platform::audio {
 
-std::unique_ptr<WavSpeaker> WavSpeaker::create(const std::string& path) {
-  std::unique_ptr<WavSpeaker> speaker(new WavSpeaker());
-  if (!speaker->file_.create(path)) return nullptr;
+std::unique_ptr<WavSpeaker> WavSpeaker::create(const std::string& path, WavFile::Opened& opened) {
+  std::unique_ptr<WavSpeaker> speaker(new WavSpeaker(path));
+  opened = speaker->file_.create(path);
+  if (opened != WavFile::Opened::created) return nullptr;
   return speaker;
 }
 
@@ -44,10 +47,23 @@ class Ending {
 }  // namespace
 
 WavSpeaker::~WavSpeaker() {
-  if (!stamped_) return;
-  if (last_.hz > 0) pending_.events.push_back({last_.at, 0});
-  renderUntil(last_.at + kRampSamples);
+  finish();
+}
+
+std::string WavSpeaker::finish() {
+  if (finished_) return failure();
+  finished_ = true;
+  if (stamped_) {
+    if (last_.hz > 0) pending_.events.push_back({last_.at, 0});
+    renderUntil(last_.at + kRampSamples);
+  }
   file_.close();
+  return failure();
+}
+
+std::string WavSpeaker::failure() const {
+  if (file_.error() == 0) return {};
+  return "cannot record the sound into " + path_ + ": " + std::strerror(file_.error());
 }
 
 void WavSpeaker::tone(Millis at, int hz) {
@@ -60,6 +76,7 @@ void WavSpeaker::tone(Millis at, int hz) {
   renderUntil(last_.at - kRampSamples);
   pending_.events.push_back(last_);
   markEnd();
+  if (file_.error() != 0) throw ProgramEnd{1, failure()};
 }
 
 // Renders the ending the destructor would on a copy of the renderer, so the samples that stay

@@ -17,12 +17,16 @@ namespace platform::audio {
 // is interrupted leaves a whole recording.
 class WavSpeaker final : public Speaker {
  public:
-  // Null, with errno set, when the file cannot be created.
-  static std::unique_ptr<WavSpeaker> create(const std::string& path);
-  // Renders the last fade-out and completes the file. A tone still sounding stops at its stamp.
+  // Null, with errno set, when the file cannot be created or is not a regular file (as opened
+  // tells).
+  static std::unique_ptr<WavSpeaker> create(const std::string& path, WavFile::Opened& opened);
+  // Finishes the file if finish has not.
   ~WavSpeaker() override;
 
+  // A failed write ends the program: ProgramEnd with exit code 1 and the reason.
   void tone(Millis at, int hz) override;
+  // Renders the last fade-out and completes the file. A tone still sounding stops at its stamp.
+  std::string finish() override;
 
  private:
   // The events the renderer has not taken yet, as its source.
@@ -32,16 +36,19 @@ class WavSpeaker final : public Speaker {
     void pop() { events.pop_front(); }
   };
 
-  WavSpeaker() = default;
+  explicit WavSpeaker(const std::string& path) : path_(path) {}
   void renderUntil(std::int64_t end);
   void markEnd();
+  std::string failure() const;
 
+  std::string path_;
   WavFile file_;
   TimelineMap map_{TimelineMap::kNeverMove};
   ToneRenderer renderer_;
   Pending pending_;
   ToneEvent last_{};
   bool stamped_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace platform::audio

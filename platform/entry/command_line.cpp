@@ -1,6 +1,8 @@
 #include "platform/entry/command_line.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "platform/settings.hpp"
@@ -42,10 +44,16 @@ std::string entry(std::string_view name, std::string_view help) {
   return line + std::string(help) + "\n";
 }
 
-bool written(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-  // A full disk or a closed pipe must not pass for an answer given.
-  return std::fflush(stream) == 0 && !std::ferror(stream);
+// The answer on standard output and 0; where it cannot be written (a full disk, a closed pipe)
+// the reason on standard error, as GNU tools give it, and 1.
+int answered(std::string_view text, std::string_view name) {
+  errno = 0;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "%.*s: write error%s%s\n", static_cast<int>(name.size()), name.data(),
+               error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+  return 1;
 }
 
 }  // namespace
@@ -96,9 +104,9 @@ std::optional<int> takeCommandLine(int& argc, char** argv, const ProgramInfo& in
   Request request = readRequest(std::span(argv, argc).subspan(argc > 0 ? 1 : 0), info);
   switch (request.kind) {
     case Request::Kind::help:
-      return written(stdout, helpText(info)) ? 0 : 1;
+      return answered(helpText(info), info.name);
     case Request::Kind::version:
-      return written(stdout, versionText(info)) ? 0 : 1;
+      return answered(versionText(info), info.name);
     case Request::Kind::refused:
       std::fprintf(stderr, "%.*s: %s\nTry '%.*s --help' for more information.\n",
                    static_cast<int>(info.name.size()), info.name.data(), request.refusal.c_str(),

@@ -30,21 +30,24 @@ int guardedRun(int argc, char** argv, void (*programMain)()) {
     return 2;
   }
   const Settings& settings = *read;
-  // Before the terminal is taken: a sound file that cannot be made is refused on a line of its
-  // own, and a pipe that waits for its reader does not hold the terminal raw.
-  std::unique_ptr<Speaker> speaker = host().openSpeaker(settings, refusal);
+  // Before the terminal is taken: a sound file that is not a regular file or cannot be made is
+  // refused on a line of its own.
+  int refusalCode = 1;
+  std::unique_ptr<Speaker> speaker = host().openSpeaker(settings, refusal, refusalCode);
   std::unique_ptr<ByteTerminal> terminal = speaker ? host().openTerminal(refusal) : nullptr;
   if (!terminal) {
     speaker.reset();  // a live speaker holds standard error until it closes
     complain(argc, argv, refusal);
-    return 1;
+    return refusalCode;
   }
   installAsSet(*terminal, *speaker, argc, argv, settings);
   int exitCode = 0;
+  std::string failure;
   try {
     programMain();
   } catch (const ProgramEnd& end) {
     exitCode = end.exitCode;
+    failure = end.failure;
   } catch (const std::exception& e) {
     speaker.reset();  // a live speaker holds standard error until it closes
     terminal->restore();
@@ -56,7 +59,14 @@ int guardedRun(int argc, char** argv, void (*programMain)()) {
     complain(argc, argv, "stopped by an unexpected error");
     return 70;
   }
+  if (failure.empty()) failure = speaker->finish();
   speaker.reset();
+  // A failure is told below the screen, once the terminal is given back.
+  if (!failure.empty()) {
+    terminal->restore();
+    complain(argc, argv, failure);
+    return 1;
+  }
   terminal->finish(pc.screen);
   return exitCode;
 }

@@ -27,8 +27,10 @@ constexpr int kFixedCount = sizeof(kFixed) / sizeof(kFixed[0]);
 constexpr int kMaxRealTime = 64;
 constexpr int kMaxSignals = kFixedCount + kMaxRealTime;
 // A terminal that has stopped reading (a stalled connection, a paused pane) gets this long to
-// take the restore bytes, so that a signal still ends the program.
+// take the restore bytes, so that a signal still ends the program; then the output it has not
+// taken is discarded, and the restore bytes get this long again into the emptied queue.
 constexpr long kRestoreDeadlineMs = 200;
+constexpr long kFlushedDeadlineMs = 50;
 
 // Everything a handler touches, set up before any handler is installed.
 struct State {
@@ -43,7 +45,8 @@ struct State {
   bool taken[kMaxSignals]{};
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
-  volatile std::sig_atomic_t raw = 0;  // the raw modes are set and the restore bytes not written
+  volatile std::sig_atomic_t raw = 0;     // the raw modes are set and the restore bytes not written
+  volatile std::sig_atomic_t ending = 0;  // a signal is ending the program: never raw again
   bool installed = false;
 };
 
@@ -58,11 +61,11 @@ long monotonicMs() {
   return now.tv_sec * 1000L + now.tv_nsec / 1'000'000;
 }
 
-// Writes what the terminal takes before the deadline. Signal-safe: the descriptor is made
-// non-blocking for the while, since its flags are shared with the shell.
-void writeWithin(int fd, const char* data, std::size_t length, long ms) {
+// Writes what the terminal takes before the deadline; true when it took it all. Signal-safe: the
+// descriptor is made non-blocking for the while, since its flags are shared with the shell.
+bool writeWithin(int fd, const char* data, std::size_t length, long ms) {
   int flags = fcntl(fd, F_GETFL);
-  if (flags < 0) return;
+  if (flags < 0) return false;
   fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   long deadline = monotonicMs() + ms;
   while (length > 0) {
@@ -79,6 +82,7 @@ void writeWithin(int fd, const char* data, std::size_t length, long ms) {
     poll(&writable, 1, static_cast<int>(left));
   }
   fcntl(fd, F_SETFL, flags);
+  return length == 0;
 }
 
 void wake() {
@@ -87,15 +91,25 @@ void wake() {
   (void)ignored;
 }
 
+sigset_t allSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int i = 0; i < state.count; ++i) sigaddset(&set, state.signals[i]);
+  return set;
+}
+
+// Every handler runs with all the signals taken here held back, so that no stop, resume or end
+// cuts into another's giving back or taking of the terminal.
 void handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = allSignals();
   action.sa_flags = SA_RESTART | SA_ONSTACK;
   sigaction(signal, &action, nullptr);
 }
 
 void enterRaw() {
+  if (state.ending) return;
   tcsetattr(state.in, TCSANOW, &state.modes.raw);
   state.raw = 1;
 }
@@ -103,13 +117,20 @@ void enterRaw() {
 void giveBack() {
   if (!state.raw) return;
   state.raw = 0;
-  writeWithin(state.out, state.bytes, state.length, kRestoreDeadlineMs);
+  // A stalled terminal would take the restore only after the frames queued before it, if ever:
+  // those are dropped (with any part of the restore already queued), and the restore written
+  // whole; its first byte cancels a sequence the terminal took only half of.
+  if (!writeWithin(state.out, state.bytes, state.length, kRestoreDeadlineMs)) {
+    tcflush(state.out, TCOFLUSH);
+    writeWithin(state.out, state.bytes, state.length, kFlushedDeadlineMs);
+  }
   tcsetattr(state.in, TCSANOW, &state.modes.saved);
 }
 
 // Ends the process as the signal itself would, so that its exit status and any core dump stay
 // true; a fault re-raises itself from the faulting instruction once the handler returns.
 void onEnd(int signal) {
+  state.ending = 1;
   giveBack();
   handle(signal, SIG_DFL);
   // Held back while this handler runs, delivered with its default action as it returns.
@@ -126,7 +147,9 @@ void onStop(int) {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   kill(getpid(), SIGTSTP);
   // Resumed, or never stopped: an orphaned process group (a program started as the terminal's
-  // own session, say) is not stopped by the keyboard. Either way the program goes on in raw mode.
+  // own session, say) is not stopped by the keyboard. Either way the program goes on in raw mode,
+  // with the stop handler back first, so that a Ctrl-Z typed at once gives the terminal back.
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
   handle(SIGTSTP, onStop);
   enterRaw();
   state.resumed = 1;
@@ -162,13 +185,6 @@ void listSignals() {
   for (int s = SIGRTMIN; s <= SIGRTMAX && state.count < kMaxSignals; ++s) {
     state.signals[state.count++] = s;
   }
-}
-
-sigset_t allSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int i = 0; i < state.count; ++i) sigaddset(&set, state.signals[i]);
-  return set;
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ std::optional<Settings> TtyHost::readRunSettings(std::string& refusal) {
   return readSettings(refusal);
 }
 
-std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::string& refusal) {
-  return audio::openSpeaker(settings.sound, refusal);
+std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::string& refusal,
+                                              int& exitCode) {
+  return audio::openSpeaker(settings.sound, refusal, exitCode);
 }
 
 std::unique_ptr<ByteTerminal> TtyHost::openTerminal(std::string& refusal) {

@@ -13,8 +13,10 @@ class TtyHost final : public Host {
  public:
   // From the environment.
   std::optional<Settings> readRunSettings(std::string& refusal) override;
-  // The live audio device, a WAV file or none; null when the sound file cannot be made.
-  std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) override;
+  // The live audio device, a WAV file or none; null when the sound file is not a regular file
+  // (exit code 2) or cannot be made (1).
+  std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal,
+                                       int& exitCode) override;
   // The terminal on standard input and output: null when standard input or output is not a
   // terminal, or TERM is unset or dumb.
   std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) override;

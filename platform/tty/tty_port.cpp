@@ -23,7 +23,7 @@ namespace {
 // when it was started with SIGHUP ignored, which would otherwise leave it waiting on no input.
 [[noreturn]] void hangUp() {
   raise(SIGHUP);
-  throw ProgramEnd{1};
+  throw ProgramEnd{1, {}};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -6,6 +7,7 @@ namespace platform {
 // always given back.
 struct ProgramEnd {
   int exitCode;
+  std::string failure;  // what went wrong, in a line, when a failure ends the program (exit 1)
 };
 
 }  // namespace platform

@@ -31,7 +31,7 @@ std::optional<Settings> WebHost::readRunSettings(std::string& refusal) {
   return readSettings(refusal, fromAddress, &Setting::addressKey);
 }
 
-std::unique_ptr<Speaker> WebHost::openSpeaker(const Settings& settings, std::string&) {
+std::unique_ptr<Speaker> WebHost::openSpeaker(const Settings& settings, std::string&, int&) {
   return std::make_unique<WebSpeaker>(settings.sound.sink != SoundSink::off);
 }
 

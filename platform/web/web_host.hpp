@@ -15,7 +15,8 @@ class WebHost final : public Host {
   // From the page's address, by their address keys.
   std::optional<Settings> readRunSettings(std::string& refusal) override;
   // The page's audio, silent when the settings turn the sound off. Never refused.
-  std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal) override;
+  std::unique_ptr<Speaker> openSpeaker(const Settings& settings, std::string& refusal,
+                                       int& exitCode) override;
   // The page's terminal emulator; readies the page's file system for the program's files too.
   // Never refused.
   std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) override;

@@ -33,7 +33,8 @@ TEST(Sinks, TheDeviceOrItsAbsenceKeepsTheTerminalClean) {
   // and the program's own messages still get through afterwards.
   std::string printed = stderrOf([] {
     std::string refusal;
-    std::unique_ptr<Speaker> speaker = openSpeaker({}, refusal);
+    int exitCode = 0;
+    std::unique_ptr<Speaker> speaker = openSpeaker({}, refusal, exitCode);
     ASSERT_NE(speaker, nullptr);
     speaker->tone(0, 0);
   });

@@ -1,11 +1,10 @@
 #include "platform/audio/wav_speaker.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/pc.hpp"
 #include "tests/audio/square_check.hpp"
 #include "tests/audio/wav_reader.hpp"
+#include "tests/full_disk.hpp"
 
 namespace platform::audio {
 namespace {
@@ -42,8 +42,9 @@ class WavSpeakerTest : public ::testing::Test {
 TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
   {
     std::string refusal;
+    int exitCode = 0;
     std::unique_ptr<Speaker> speaker =
-        openSpeaker({platform::SoundSink::wav, file("click.wav")}, refusal);
+        openSpeaker({platform::SoundSink::wav, file("click.wav")}, refusal, exitCode);
     // Stamps on a large clock with a fraction: the file starts at the first fade-in.
     speaker->tone(5'000'000.25, 1000);
     speaker->tone(5'000'001.25, 0);
@@ -75,9 +76,59 @@ TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
 TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedIsRefused) {
   std::string path = file("missing-folder/x.wav");
   std::string refusal;
-  EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal), nullptr);
+  int exitCode = 0;
+  EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode), nullptr);
   EXPECT_EQ(refusal, "cannot record the sound into " + path + ": No such file or directory");
+  EXPECT_EQ(exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Only a regular file, new or existing, takes the sound; anything else is refused at once, with
+// nothing written: a pipe with or without a reader, a folder, a device.
+TEST_F(WavSpeakerTest, AnythingButARegularFileIsRefused) {
+  const std::string fifo = file("no-reader.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  for (const std::string& path :
+       {fifo, "/dev/fd/" + std::to_string(ends[1]), dir_.string(), std::string("/dev/full")}) {
+    std::string refusal;
+    int exitCode = 0;
+    EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode), nullptr) << path;
+    EXPECT_EQ(refusal, "cannot record the sound into " + path + ": not a regular file");
+    EXPECT_EQ(exitCode, 2) << path;
+  }
+  close(ends[1]);
+  char byte;
+  EXPECT_EQ(read(ends[0], &byte, 1), 0) << "nothing was written into the pipe";
+  close(ends[0]);
+}
+
+// A write that fails ends the program with the reason; the header never counts more samples than
+// the file holds.
+TEST_F(WavSpeakerTest, AFullDiskEndsTheProgramWithItsReason) {
+  const std::string path = file("full.wav");
+  std::string refusal;
+  int exitCode = 0;
+  std::unique_ptr<Speaker> speaker =
+      openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode);
+  ASSERT_NE(speaker, nullptr) << refusal;
+  const std::string reason = "cannot record the sound into " + path + ": File too large";
+  {
+    tests::FullDisk full;
+    try {
+      speaker->tone(1000, 440);
+      ADD_FAILURE() << "the tone that could not be written went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitCode, 1);
+      EXPECT_EQ(end.failure, reason);
+    }
+    EXPECT_EQ(speaker->finish(), reason);
+  }
+  audio_test::WavContents wav = readWav(path);
+  EXPECT_EQ(wav.data, "data");
+  EXPECT_LE(wav.dataSize, wav.fileSize - 44);
+  EXPECT_LE(wav.riffSize, wav.fileSize - 8);
 }
 
 // Stamps with a tone still sounding, tones closer than their fades, and a long silence.
@@ -90,14 +141,15 @@ const std::vector<std::pair<Millis, int>> kChanges = {
 // same, to the byte, as the file of a run that ended right there.
 TEST_F(WavSpeakerTest, TheFileIsWholeAfterEveryChange) {
   std::string refusal;
+  int exitCode = 0;
   std::unique_ptr<Speaker> speaker =
-      openSpeaker({platform::SoundSink::wav, file("live.wav")}, refusal);
+      openSpeaker({platform::SoundSink::wav, file("live.wav")}, refusal, exitCode);
   ASSERT_NE(speaker, nullptr);
   for (std::size_t n = 1; n <= kChanges.size(); ++n) {
     speaker->tone(kChanges[n - 1].first, kChanges[n - 1].second);
     {
       std::unique_ptr<Speaker> ended =
-          openSpeaker({platform::SoundSink::wav, file("ended.wav")}, refusal);
+          openSpeaker({platform::SoundSink::wav, file("ended.wav")}, refusal, exitCode);
       for (std::size_t i = 0; i < n; ++i) ended->tone(kChanges[i].first, kChanges[i].second);
     }
     audio_test::WavContents live = readWav(file("live.wav"));
@@ -106,37 +158,6 @@ TEST_F(WavSpeakerTest, TheFileIsWholeAfterEveryChange) {
     EXPECT_EQ(live.riffSize, live.fileSize - 8) << "after change " << n;
     EXPECT_EQ(live.samples, ended.samples) << "after change " << n;
   }
-}
-
-TEST_F(WavSpeakerTest, APipeGetsAStreamOfUnknownLength) {
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  std::string refusal;
-  {
-    std::unique_ptr<Speaker> speaker =
-        openSpeaker({platform::SoundSink::wav, "/dev/fd/" + std::to_string(ends[1])}, refusal);
-    ASSERT_NE(speaker, nullptr) << refusal;
-    // Short enough for the pipe's buffer.
-    const auto changes = std::span(kChanges).first(6);
-    for (const auto& [at, hz] : changes) speaker->tone(at, hz);
-    std::unique_ptr<Speaker> ended =
-        openSpeaker({platform::SoundSink::wav, file("ended.wav")}, refusal);
-    for (const auto& [at, hz] : changes) ended->tone(at, hz);
-  }
-  close(ends[1]);
-  std::string stream;
-  char buffer[4096];
-  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) stream.append(buffer, n);
-  close(ends[0]);
-  std::filesystem::path streamed = file("streamed.wav");
-  {
-    std::ofstream out(streamed, std::ios::binary);
-    out << stream;
-  }
-  audio_test::WavContents wav = readWav(streamed);
-  EXPECT_EQ(wav.riffSize, 0xFFFFFFFFu);
-  EXPECT_EQ(wav.dataSize, 0xFFFFFFFFu);
-  EXPECT_EQ(wav.samples, readWav(file("ended.wav")).samples);
 }
 
 // Passes each change to the headless PC's log and to the recorder.
@@ -153,7 +174,8 @@ struct Both final : Speaker {
 TEST_F(WavSpeakerTest, RecordsTheKitsCuesAtTheirTimesAndLengths) {
   headless::HeadlessPc machine;
   {
-    std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(file("cues.wav"));
+    WavFile::Opened opened = WavFile::Opened::failed;
+    std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(file("cues.wav"), opened);
     Both both(machine, *recorder);
     pc.speaker = &both;
     kit::state = kit::KitState{};

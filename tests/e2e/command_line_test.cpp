@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/settings.hpp"
+#include "programs.hpp"
 
 // The command line, read before the terminal is taken: --help and --version answered on
 // standard output, options that are not known refused on standard error, both without a
@@ -22,9 +23,9 @@ struct Program {
 };
 
 std::vector<Program> programs() {
-  std::vector<Program> all{{"nooselet", NOOSELET}};
-#ifdef GALLOWSFEST
-  all.push_back({"gallowsfest", GALLOWSFEST});
+  std::vector<Program> all{{"nooselet", e2e::nooseletPath()}};
+#ifdef GALLOWS_BUILT_GALLOWSFEST
+  all.push_back({"gallowsfest", e2e::gallowsfestPath()});
 #endif
   return all;
 }
@@ -151,11 +152,14 @@ TEST(CommandLine, HelpIsAnsweredWithoutATerminal) {
   }
 }
 
-TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
+TEST(CommandLine, AnAnswerThatCannotBeWrittenFailsSayingSo) {
   for (const Program& p : programs()) {
-    SCOPED_TRACE(p.name);
-    EXPECT_EQ(run(p.path, "--help", ">/dev/full").exitCode, 1);
-    EXPECT_EQ(run(p.path, "--version", ">/dev/full").exitCode, 1);
+    for (const char* option : {"--help", "--version"}) {
+      SCOPED_TRACE(p.name + " " + option);
+      Answer a = run(p.path, option, ">/dev/full");
+      EXPECT_EQ(a.exitCode, 1);
+      EXPECT_TRUE(a.err.starts_with(p.name + ": write error: ")) << a.err;
+    }
   }
 }
 

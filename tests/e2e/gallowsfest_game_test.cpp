@@ -75,7 +75,7 @@ void expectTotals(const PtySession& s) {
 }
 
 TEST(GallowsfestGame, TwoPlayersTwoWordsToTheTotalScoresAndBackToTheMenu) {
-  PtySession s(GALLOWSFEST, partyLaunch());
+  PtySession s(gallowsfestPath(), partyLaunch());
   ASSERT_TRUE(playTwoPlayersTwoWords(s)) << s.screenText();
   ASSERT_TRUE(atTotalScores(s)) << s.screenText();
   expectTotals(s);
@@ -88,7 +88,7 @@ TEST(GallowsfestGame, TwoPlayersTwoWordsToTheTotalScoresAndBackToTheMenu) {
 }
 
 TEST(GallowsfestGame, ChoiceThreeShowsTheTotalsOfTheLastGame) {
-  PtySession s(GALLOWSFEST, partyLaunch());
+  PtySession s(gallowsfestPath(), partyLaunch());
   ASSERT_TRUE(playTwoPlayersTwoWords(s)) << s.screenText();
   ASSERT_TRUE(atTotalScores(s)) << s.screenText();
   s.type("\r");
@@ -103,7 +103,7 @@ TEST(GallowsfestGame, ChoiceThreeShowsTheTotalsOfTheLastGame) {
 // After a game the same players play again: choice 1 goes straight to a new word list, and
 // beginning it takes the last scores away.
 TEST(GallowsfestGame, ChoiceOneAfterAGameGoesStraightToTheWordList) {
-  PtySession s(GALLOWSFEST, partyLaunch());
+  PtySession s(gallowsfestPath(), partyLaunch());
   ASSERT_TRUE(playTwoPlayersTwoWords(s)) << s.screenText();
   ASSERT_TRUE(atTotalScores(s)) << s.screenText();
   s.type("\r");

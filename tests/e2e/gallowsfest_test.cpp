@@ -12,7 +12,7 @@ namespace e2e {
 namespace {
 
 TEST(Gallowsfest, MenuAtItsCellsRefusingChoiceThreeAndTurningTheSoundLabel) {
-  PtySession s(GALLOWSFEST, partyLaunch());
+  PtySession s(gallowsfestPath(), partyLaunch());
   ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
   EXPECT_EQ(s.foreground(28, 4), kLightGreen);
   EXPECT_EQ(s.text(21, 3, 3), "╔══");
@@ -43,7 +43,7 @@ TEST(Gallowsfest, MenuAtItsCellsRefusingChoiceThreeAndTurningTheSoundLabel) {
 }
 
 TEST(Gallowsfest, ChoiceSixSaysFarewellAndGivesTheTerminalBack) {
-  PtySession s(GALLOWSFEST, partyLaunch());
+  PtySession s(gallowsfestPath(), partyLaunch());
   ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
   s.type("6");
   std::optional<int> status = s.waitForExit();
@@ -98,7 +98,7 @@ TEST(Gallowsfest, AMegabyteOfRandomInputIsSurvivedEverywhere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
-    PtySession s(GALLOWSFEST, partyLaunch());
+    PtySession s(gallowsfestPath(), partyLaunch());
     ASSERT_TRUE(atPartyMenu(s)) << s.screenText();
     ASSERT_TRUE(c.reach(s)) << s.screenText();
     const std::string before = s.screenText();

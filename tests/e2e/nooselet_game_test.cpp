@@ -71,7 +71,7 @@ const ScoreRecord kFreshNoOne{"0", "0", "No One"};
 TEST(NooseletGame, ATurnFromTheNameToTheTopTenAndOn) {
   Launch launch = usual({{"GALLOWS_SEED", "1993"}});
   launch.files = {{{"NOOSELET.LST", "cat\r\n"}}};
-  PtySession s(NOOSELET, launch);
+  PtySession s(nooseletPath(), launch);
 
   ASSERT_TRUE(atMenu(s)) << s.screenText();
   s.type("a");
@@ -158,7 +158,7 @@ TEST(NooseletGame, KeepsThePlayersOwnTopTenWhenTheListCameWithTheProgram) {
   Launch launch = usual({{"HOME", home}, {"XDG_DATA_HOME", ""}});
   launch.files.emplace();
   {
-    PtySession s(NOOSELET, launch);
+    PtySession s(nooseletPath(), launch);
     ASSERT_TRUE(atMenu(s)) << s.screenText();
     s.type("e");
     ASSERT_TRUE(waitsWith(s, [&] { return shows(s, 24, 19, "Press <ANY KEY> for Options Menu"); }))
@@ -197,7 +197,7 @@ TEST(NooseletGame, RefusesToStartWithoutItsWordList) {
     launch.args = c.args;
     launch.programInDirectory = c.programInDirectory;
     if (c.programInDirectory) launch.files.emplace();
-    PtySession s(NOOSELET, launch);
+    PtySession s(nooseletPath(), launch);
     std::optional<int> status = s.waitForExit();
     ASSERT_TRUE(status.has_value()) << s.screenText();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;

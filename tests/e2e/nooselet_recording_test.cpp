@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,6 +21,15 @@ using platform::audio::kSamplesPerMs;
 
 class NooseletRecording : public tests::InTempDirectory {
  protected:
+  // A line on standard error that wraps from row first to row last, with the end of the screen
+  // that was there before it.
+  static std::string rows(const PtySession& s, int first, int last) {
+    std::string text;
+    for (int r = first; r <= last; ++r) text += row(s, r);
+    std::size_t start = text.find("nooselet: ");
+    return start == std::string::npos ? text : text.substr(start);
+  }
+
   Launch recording(const std::string& wav) const {
     return usual({{"GALLOWS_SPEED", "0.2"}, {"GALLOWS_SOUND", "wav:" + wav}});
   }
@@ -42,7 +52,9 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string wav = directory() + "/recorded.wav";
-    PtySession s(NOOSELET, recording(wav));
+    // The last case's file would pass for this one's until the program has emptied it.
+    std::filesystem::remove(wav);
+    PtySession s(nooseletPath(), recording(wav));
     if (c.atMenu) {
       ASSERT_TRUE(atMenu(s)) << s.screenText();
     } else {
@@ -74,7 +86,7 @@ TEST_F(NooseletRecording, AnInterruptedRecordingIsWhole) {
 }
 
 TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
-  PtySession s(NOOSELET, recording("/nonexistent/x.wav"));
+  PtySession s(nooseletPath(), recording("/nonexistent/x.wav"));
   std::optional<int> status = s.waitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
@@ -84,26 +96,42 @@ TEST_F(NooseletRecording, AFileThatCannotBeCreatedIsRefusedOnALine) {
   EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
 }
 
-// A pipe with no reader yet holds the program in its opening, which comes before the terminal is
-// made raw: ended there, it leaves the terminal as it was.
-TEST_F(NooseletRecording, WaitingForAPipesReaderLeavesTheTerminalAlone) {
+// Anything but a regular file, new or existing, is refused before the terminal is taken, at once:
+// a pipe with no reader cannot hold the start, nor a device take the sound.
+TEST_F(NooseletRecording, AnythingButARegularFileIsRefusedAtOnce) {
   const std::string fifo = directory() + "/sound.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  PtySession s(NOOSELET, recording(fifo));
-  const std::string wchan = "/proc/" + std::to_string(s.pid()) + "/wchan";
-  ASSERT_TRUE(s.waitFor([&] {
-    std::ifstream in(wchan);
-    std::string waitingIn;
-    in >> waitingIn;
-    return waitingIn == "wait_for_partner" || waitingIn.find("fifo") != std::string::npos;
-  }));
-  EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
-  s.signal(SIGTERM);
+  for (const std::string& path : {fifo, directory(), std::string("/dev/full")}) {
+    SCOPED_TRACE(path);
+    PtySession s(nooseletPath(), recording(path));
+    std::optional<int> status = s.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
+    EXPECT_EQ(rows(s, 1, 2),
+              "nooselet: cannot record the sound into " + path + ": not a regular file");
+    EXPECT_EQ(row(s, 3), "");
+    EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+  }
+}
+
+// A recording that fills the disk ends the program: the terminal given back, then the reason on a
+// line and exit code 1; the file's header counts no more than the file holds.
+TEST_F(NooseletRecording, AFullDiskEndsTheProgramWithItsReason) {
+  const std::string wav = directory() + "/recorded.wav";
+  Launch launch = recording(wav);
+  launch.fileSizeLimit = 8192;
+  PtySession s(nooseletPath(), launch);
   std::optional<int> status = s.waitForExit();
   ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
-  EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
-  EXPECT_EQ(s.screenText().find_first_not_of(" \n"), std::string::npos) << s.screenText();
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  expectGivenBack(s);
+  EXPECT_EQ(row(s, 25), "");
+  EXPECT_EQ(rows(s, 23, 24), "nooselet: cannot record the sound into " + wav + ": File too large")
+      << s.screenText();
+  audio_test::WavContents contents = audio_test::readWav(wav);
+  EXPECT_EQ(contents.fileSize, 8192u);
+  EXPECT_LE(contents.dataSize, contents.fileSize - 44);
+  EXPECT_LE(contents.riffSize, contents.fileSize - 8);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(NooseletSound, AGameRecordedToAWaveFile) {
                 {"GALLOWS_SEED", "7"}};
   launch.files = std::map<std::string, std::string>{{"NOOSELET.LST", "CAT\r\n"}};
   {
-    PtySession s(NOOSELET, launch);
+    PtySession s(nooseletPath(), launch);
     ASSERT_TRUE(s.waitForText(25, 5, "Nooselet Options Menu")) << s.screenText();
     ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
     ASSERT_TRUE(s.typeAndWait("a"));

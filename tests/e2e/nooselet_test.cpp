@@ -12,7 +12,7 @@ namespace e2e {
 namespace {
 
 TEST(Nooselet, MenuAtItsCellsInItsColours) {
-  PtySession s(NOOSELET, usual());
+  PtySession s(nooseletPath(), usual());
   ASSERT_TRUE(atMenu(s)) << s.screenText();
   EXPECT_EQ(s.foreground(25, 5), kLightGreen);
   EXPECT_EQ(s.background(25, 5), kBlue);
@@ -51,7 +51,7 @@ TEST(Nooselet, ShowsWhatTheTerminalCanShow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PtySession s(NOOSELET, usual(c.env));
+    PtySession s(nooseletPath(), usual(c.env));
     ASSERT_TRUE(atMenu(s)) << s.screenText();
     EXPECT_EQ(s.background(1, 1), c.blue);
     EXPECT_EQ(s.text(11, 4, 2), c.corner);
@@ -61,7 +61,7 @@ TEST(Nooselet, ShowsWhatTheTerminalCanShow) {
 }
 
 TEST(Nooselet, HTurnsTheSoundLabel) {
-  PtySession s(NOOSELET, usual());
+  PtySession s(nooseletPath(), usual());
   ASSERT_TRUE(atMenu(s));
   s.type("h");
   ASSERT_TRUE(s.waitForText(59, 12, "ON ")) << s.screenText();
@@ -74,7 +74,7 @@ TEST(Nooselet, HTurnsTheSoundLabel) {
 }
 
 TEST(Nooselet, EscapeSaysFarewellAndGivesTheTerminalBack) {
-  PtySession s(NOOSELET, usual());
+  PtySession s(nooseletPath(), usual());
   ASSERT_TRUE(atMenu(s));
   s.type("\x1b");
   std::optional<int> status = s.waitForExit();
@@ -104,7 +104,7 @@ TEST(Nooselet, EverySignalThatEndsItGivesTheTerminalBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PtySession s(NOOSELET, usual());
+    PtySession s(nooseletPath(), usual());
     ASSERT_TRUE(atMenu(s));
     if (*c.keys != '\0') {
       s.type(c.keys);
@@ -124,7 +124,7 @@ TEST(Nooselet, EverySignalThatEndsItGivesTheTerminalBack) {
 // The program is its terminal's own session here, which the keyboard cannot stop: Ctrl-Z gives
 // the terminal back and takes it again at once, and the program goes on.
 TEST(Nooselet, CtrlZThatCannotStopGoesOn) {
-  PtySession s(NOOSELET, usual());
+  PtySession s(nooseletPath(), usual());
   ASSERT_TRUE(atMenu(s));
   s.type("\x1a");
   ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey() && !(s.modes().c_lflag & ECHO); }));
@@ -135,7 +135,7 @@ TEST(Nooselet, CtrlZThatCannotStopGoesOn) {
 }
 
 TEST(Nooselet, KilledInTheMiddleOfTheTitleBox) {
-  PtySession s(NOOSELET, usual({{"GALLOWS_SPEED", "1"}}));
+  PtySession s(nooseletPath(), usual({{"GALLOWS_SPEED", "1"}}));
   ASSERT_TRUE(s.waitForText(36, 6, "Nooselet")) << s.screenText();
   s.signal(SIGTERM);
   std::optional<int> status = s.waitForExit();
@@ -158,7 +158,7 @@ TEST(Nooselet, RefusesWhatIsNotATerminal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PtySession s(NOOSELET, c.launch);
+    PtySession s(nooseletPath(), c.launch);
     std::optional<int> status = s.waitForExit();
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
@@ -183,7 +183,7 @@ TEST(Nooselet, TooSmallAsksForRoomAndGoesOnWhenEnlarged) {
   Launch small = usual();
   small.columns = 60;
   small.rows = 20;
-  PtySession s(NOOSELET, small);
+  PtySession s(nooseletPath(), small);
   ASSERT_TRUE(asksForRoom(s)) << s.screenText();
   s.resize(80, 25);
   ASSERT_TRUE(atMenu(s)) << s.screenText();
@@ -199,7 +199,7 @@ TEST(Nooselet, TooSmallAsksForRoomAndGoesOnWhenEnlarged) {
 }
 
 TEST(Nooselet, AMegabyteOfRandomInputChangesNothing) {
-  PtySession s(NOOSELET, usual());
+  PtySession s(nooseletPath(), usual());
   ASSERT_TRUE(atMenu(s));
   const std::string menu = s.screenText();
   long before = memoryKilobytes(s.pid(), "VmRSS");

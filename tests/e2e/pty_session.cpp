@@ -54,13 +54,22 @@ std::string freshDirectory(const Launch& launch) {
       std::ofstream(directory / name, std::ios::binary) << content;
     }
   } else {
-    std::filesystem::copy_file(std::filesystem::path(GALLOWS_E2E_DATA_DIR) / "NOOSELET.LST",
+    std::filesystem::copy_file(std::filesystem::path(dataDirectory()) / "NOOSELET.LST",
                                directory / "NOOSELET.LST");
   }
   return pattern;
 }
 
 }  // namespace
+
+std::string fromEnvironment(const char* name, const std::string& otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::string(value) : otherwise;
+}
+
+std::string dataDirectory() {
+  return fromEnvironment("GALLOWS_TEST_DATA", GALLOWS_E2E_DATA_DIR);
+}
 
 struct ScreenEvents {
   static int termProp(VTermProp prop, VTermValue* value, void* user) {
@@ -110,6 +119,12 @@ PtySession::PtySession(const std::string& program, const Launch& launch) {
       if (s != SIGKILL && s != SIGSTOP) ::signal(s, SIG_DFL);
     }
     for (int s : launch.ignoredSignals) ::signal(s, SIG_IGN);
+    if (launch.fileSizeLimit > 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit full{static_cast<rlim_t>(launch.fileSizeLimit),
+                  static_cast<rlim_t>(launch.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &full);
+    }
     // A test that ends the program by a crash's signal wants no core file.
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -197,6 +212,11 @@ std::optional<int> PtySession::waitForExitUnread(int ms) {
   if (ready <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
   exited_ = true;
   return status;
+}
+
+void PtySession::readRest() {
+  while (pump(100)) {
+  }
 }
 
 void PtySession::type(std::string_view bytes) {

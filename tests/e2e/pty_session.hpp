@@ -14,6 +14,13 @@ struct VTermScreen;
 
 namespace e2e {
 
+// A variable of the environment, or otherwise where it is unset or empty.
+std::string fromEnvironment(const char* name, const std::string& otherwise);
+
+// The folder of the word list that comes with the program: this build's data, or an
+// installation's where GALLOWS_TEST_DATA names it.
+std::string dataDirectory();
+
 struct Rgb {
   int r = -1, g = -1, b = -1;  // -1: the terminal's own colour
   bool operator==(const Rgb&) const = default;
@@ -31,6 +38,9 @@ struct Launch {
   bool programInDirectory = false;
   // Signals the program starts with ignored, as under nohup; all others have their default action.
   std::vector<int> ignoredSignals;
+  // The largest file the program may write, in bytes, as on a full disk; 0 for no limit. Writes
+  // beyond it fail (SIGXFSZ is ignored).
+  long fileSizeLimit = 0;
 };
 
 // A program in a pseudo-terminal, its output read back through libvterm, a real terminal
@@ -51,6 +61,9 @@ class PtySession {
   std::optional<int> waitForExit(int ms = kPatienceMs);
   // Waits for the program's end reading nothing, as a terminal that has stopped reading.
   std::optional<int> waitForExitUnread(int ms);
+  // Reads what the terminal still holds of the program's output, as a stalled terminal that
+  // reads again.
+  void readRest();
 
   void type(std::string_view bytes);
   // Types the keys, then waits until the program has read them and waits for the next key with

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "programs.hpp"
 #include "pty_session.hpp"
 
 // What the tests of both programs in the pseudo-terminal share: the colours as the emulator

@@ -16,7 +16,7 @@ namespace {
 
 struct Program {
   const char* name;
-  const char* path;
+  std::string path;
   // The menu waits for a choice.
   std::function<bool(PtySession&)> toMenu;
   // From the menu into the play, which waits for a guess.
@@ -24,7 +24,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"nooselet", NOOSELET, atMenu,
+    {"nooselet", nooseletPath(), atMenu,
      [](PtySession& s) {
        s.type("a");
        if (!s.waitFor([&] { return s.text(21, 8, 11) == "Please type" && s.waitingForKey(); }))
@@ -32,7 +32,7 @@ const Program kPrograms[] = {
        s.type("Zoë\r");
        return s.waitFor([&] { return s.text(5, 2, 11) == "Word number" && s.waitingForKey(); });
      }},
-    {"gallowsfest", GALLOWSFEST, atPartyMenu,
+    {"gallowsfest", gallowsfestPath(), atPartyMenu,
      [](PtySession& s) {
        s.type("2");
        if (!enterRoster(s, "Ann", {"Bo", "Cy"}) || !enterWords(s, "Ann", {"CAT"})) return false;
@@ -119,7 +119,8 @@ TEST(TerminalGivenBack, ClosedTerminalWithHangUpIgnoredEndsTheProgram) {
 }
 
 // A terminal that has stopped reading (a stalled connection, a paused pane) holds the program in
-// a write once its buffer is full; a signal still ends it at once, by the signal itself.
+// a write once its buffer is full; a signal still ends it at once, by the signal itself, and the
+// output the terminal had not taken is dropped, so that once it reads again it gets it all back.
 TEST(TerminalGivenBack, ASignalEndsTheProgramWhoseTerminalStoppedReading) {
   for (const Program& program : kPrograms) {
     SCOPED_TRACE(program.name);
@@ -137,6 +138,8 @@ TEST(TerminalGivenBack, ASignalEndsTheProgramWhoseTerminalStoppedReading) {
     ASSERT_TRUE(status.has_value()) << "still running a second after SIGTERM";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
     EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
+    s.readRest();
+    expectWholeTerminalBack(s);
   }
 }
 

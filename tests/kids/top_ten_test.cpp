@@ -235,6 +235,28 @@ TEST_F(ScoreFilePlaces, WherePermissionsForbid) {
   for (const PlaceCase& c : cases) check(c);
 }
 
+// A link another user planted in the score file's place is not followed: neither the file it
+// names nor one where it leads is written.
+TEST_F(ScoreFilePlaces, AnotherUsersLinkLeadsNowhere) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser makes links as other users";
+  auto planted = [](const char* to) {
+    std::filesystem::create_symlink(to, "NOOSELET.SCO");
+    ASSERT_EQ(lchown("NOOSELET.SCO", 4343, 4343), 0);
+  };
+  const PlaceCase cases[] = {
+      {"to the player's file",
+       [&](const std::string&) {
+         writeFile("notes.txt", kFreshFile);
+         planted("notes.txt");
+       },
+       "notes.txt", kUnreadable, false},
+      {"to where a file would be made", [&](const std::string&) { planted("made.txt"); }, "",
+       kUnreadable, false},
+  };
+  for (const PlaceCase& c : cases) check(c);
+  EXPECT_FALSE(std::filesystem::exists("made.txt"));
+}
+
 TEST_F(ScoreFilePlaces, TooManyOpenFilesIsNoMissingFile) {
   writeFile("NOOSELET.SCO", kFreshFile);
   playedTurn("Sue", 12, 3);
@@ -304,7 +326,7 @@ TEST_F(TopTenScreen, EraseThatCannotSaveKeepsTheOldFile) {
 
 TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   std::string binary;
-  for (int i = 0; i < 2048; ++i) binary += static_cast<char>((i * 7) % 256);
+  for (int i = 0; i < 2048; ++i) binary += static_cast<char>(1 + (i * 7) % 255);
   const struct {
     const char* what;
     std::string bytes;
@@ -312,14 +334,14 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
     kids::TopTenRecord record;
   } cases[] = {
       {"truncated", "7\r\n 8.5E+01\r\nAnn", 1, {7, 85, "Ann", "", ""}},
-      {"missing records", "7\r\n", 10, {0, 0, "", "", ""}},
+      {"missing records", "7\r\n", 10, {0, 0, "No One", "", ""}},
       {"overlong texts",
        "  12\r\n75  \r\n" + std::string(40, 'n') + "\r\n" + std::string(20, 'd') + "\r\n" +
            std::string(20, 't'),
        1,
        {12, 75, std::string(16, 'n'), std::string(10, 'd'), std::string(9, 't')}},
       {"absurd numbers", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\nnan\r\n", 1, {0, 0, "A", "B", "C"}},
-      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "", "", ""}},
+      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "No One", "", ""}},
       {"UTF-8 name", "1\r\n1\r\nCr\xC3\xA8me\r\n", 1, {1, 1, "Cr\x8Ame", "", ""}},
       {"Ctrl-Z", "5\r\n1\r\nAnn\x1A\r\nD\r\nT", 1, {5, 1, "Ann", "", ""}},
   };
@@ -345,6 +367,48 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   }
   playedTurn("Sue", 1, 0);
   EXPECT_EQ(show(), 0) << "a binary file still shows as a table";
+}
+
+// A file with a NUL byte, which no text holds, or far longer than any table, is some other file
+// in the score file's place: it is not shown as a table, and a turn never replaces it.
+TEST_F(TopTenScreen, AFilePlainlyNoTopTenIsNeverReplaced) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"zeros", std::string(4096, '\0')},
+      {"a NUL in the last record", kFreshFile.substr(0, kFreshFile.size() - 4) + '\0' + "m\r\n"},
+      {"a NUL past the table", kFreshFile + "notes\r\n" + '\0'},
+      {"one long line", std::string(200 * 1024, 'x')},
+      {"a table, then a long tail", kFreshFile + std::string(100 * 1024, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("NOOSELET.SCO", c.bytes);
+    playedTurn("Sue", 12, 3);
+    EXPECT_EQ(show(), 0);
+    EXPECT_EQ(trimmed(machine.row(17)), "                         The scores could not be read");
+    EXPECT_EQ(readFile("NOOSELET.SCO"), c.bytes);
+  }
+}
+
+// Places a short file lacks are empty places: shown and saved as No One's.
+TEST_F(TopTenScreen, EmptyPlacesAreSavedAsNoOnes) {
+  writeFile("NOOSELET.SCO", record("7", "85", "Ann"));
+  playedTurn("Sue", 12, 3);
+  EXPECT_EQ(show(), 0);
+  const std::string saved = readFile("NOOSELET.SCO");
+  EXPECT_TRUE(saved.starts_with(record("12", " 7.5000000000E+01", "Sue") +
+                                record("7", " 8.5000000000E+01", "Ann")))
+      << saved;
+  EXPECT_EQ(trimmed(machine.row(8)),
+            std::string(16, ' ') + "  0 words with   0% is No One.......... on  at");
+  EXPECT_EQ(foregroundAt(39, 8), kit::colour::white) << "an empty place's name";
+  std::size_t noOnes = 0;
+  for (std::size_t at = 0; (at = saved.find("\r\nNo One\r\n", at)) != std::string::npos; ++at) {
+    ++noOnes;
+  }
+  EXPECT_EQ(noOnes, 8u);
 }
 
 }  // namespace

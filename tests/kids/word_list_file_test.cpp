@@ -10,6 +10,7 @@
 #include "kids/edition.hpp"
 #include "kids/records.hpp"
 #include "kids/word_list.hpp"
+#include "kids/word_list_check.hpp"
 #include "kids/word_list_file.hpp"
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
@@ -146,6 +147,46 @@ TEST_F(WordListFile, HugeListsLoadTheirFirstWordsReadingLittle) {
   EXPECT_EQ(load({"many.lst"}), -1);
   EXPECT_EQ(kids::wordList.wordsLoaded, 500);
   EXPECT_LT(tests::bytesReadSoFar() - before, 64 * 1024) << "of a 3.6 MB list";
+}
+
+struct CheckCase {
+  const char* what;
+  std::string bytes;
+  bool taken;
+  const char* note;
+};
+
+// The check a page makes before it keeps a file reads it by the game's own rules, to its end:
+// what it takes, the game plays.
+TEST_F(WordListFile, ChecksAFileAsTheGameReadsItBeforeItIsNamed) {
+  const char kPng[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0";
+  const char* const kNoWord =
+      "holds no word (each line must hold one word, spelled with the letters A to Z)";
+  const CheckCase cases[] = {
+      {"two words", "zebra\r\nyak\r\n", true, "holds 2 words"},
+      {"one word among blanks", "\r\n  \r\nemu\n123\n", true, "holds 1 word"},
+      {"Ctrl-Z ends it",
+       "ab\x1A"
+       "cd\r\nef\r\n",
+       true, "holds 1 word"},
+      {"more than are played", numberedLines(600, "\r\n  \r\n"), true,
+       "holds 600 words, of which the first 500 are played"},
+      {"empty", "", false, kNoWord},
+      {"blank lines and digits", "\r\n   \r\n1234\r\n", false, kNoWord},
+      {"a NUL among words", std::string("cat\r\nd\0g\r\nemu\r\n", 15), false, "is not a text file"},
+      {"a picture", std::string(kPng, sizeof kPng - 1), false, "is not a text file"},
+  };
+  for (const CheckCase& c : cases) {
+    writeFile("OWN.LST", c.bytes);
+    const kids::WordListCheck check = kids::checkWordList("OWN.LST");
+    EXPECT_EQ(check.taken, c.taken) << c.what;
+    EXPECT_EQ(check.note, c.note) << c.what;
+    if (c.taken) {
+      EXPECT_EQ(load({"own.lst"}), -1) << c.what;
+    }
+  }
+  EXPECT_EQ(loadedWords().size(), 500U);
+  EXPECT_EQ(kids::checkWordList("MISSING.LST").note, "cannot be read");
 }
 
 const char* const kMissingRows[] = {

@@ -82,6 +82,53 @@ TEST_F(KeptFileTest, FollowsSymbolicLinks) {
   EXPECT_EQ(entries("keep/deeper"), 1);
 }
 
+// In a folder others write to, a link is followed only when the player or the folder's owner
+// made it, and a file is made behind a link only when it is the player's own: another user's link
+// cannot aim the program at the player's files.
+TEST_F(KeptFileTest, FollowsOnlyTheLinksOfThePlayerAndTheFoldersOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser makes links as other users";
+  constexpr uid_t kFolderOwner = 4242, kStranger = 4343;
+  fs::create_directory("shared");
+  ASSERT_EQ(chown("shared", kFolderOwner, kFolderOwner), 0);
+  chmod("shared", 01777);
+  const struct {
+    const char* what;
+    const char* link;
+    const char* to;    // as written in the link
+    const char* file;  // where it leads, from here
+    bool there;        // the file is there before
+    uid_t maker;
+    FileState opens;
+    bool replaced;
+  } cases[] = {
+      {"the player's", "shared/OWN.SCO", "../own.txt", "own.txt", true, 0, FileState::opened, true},
+      {"the folder owner's", "shared/OWNER.SCO", "../owner.txt", "owner.txt", true, kFolderOwner,
+       FileState::opened, true},
+      {"a stranger's", "shared/NOTES.SCO", "../notes.txt", "notes.txt", true, kStranger,
+       FileState::unreadable, false},
+      {"the player's, dangling", "shared/NEW.SCO", "../new.txt", "new.txt", false, 0,
+       FileState::missing, true},
+      {"the folder owner's, dangling", "shared/LATER.SCO", "../later.txt", "later.txt", false,
+       kFolderOwner, FileState::missing, false},
+      {"a stranger's, dangling", "shared/MADE.SCO", "../made.txt", "made.txt", false, kStranger,
+       FileState::unreadable, false},
+      {"the player's, through a stranger's", "shared/CHAIN.SCO", "NOTES.SCO", "notes.txt", true, 0,
+       FileState::unreadable, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.there) writeFile(c.file, "mine");
+    fs::create_symlink(c.to, c.link);
+    ASSERT_EQ(lchown(c.link, c.maker, c.maker), 0);
+    EXPECT_EQ(opened(c.link), c.opens);
+    EXPECT_EQ(replace(c.link), c.replaced);
+    EXPECT_EQ(fs::exists(c.file), c.there || c.replaced);
+    if (fs::exists(c.file)) {
+      EXPECT_EQ(readFile(c.file), c.replaced ? kWritten : "mine");
+    }
+  }
+}
+
 // Each leaves the file (or what stands in its place) exactly as it was.
 TEST_F(KeptFileTest, RefusesToReplaceWhatMustStay) {
   fs::create_directory("DIR.SCO");

@@ -145,7 +145,7 @@ const Case kCases[] = {
      {0, 82, 0, 147, 0, 132, 0, 71, 0, 94, 0, 135, 0, 138, 0, 103}},
 
     {"Alt+letter in either case",
-     at0("\033n\033N\033q\033m\033A\033L\033z\033P"),
+     {{0, "\033n\033N\033q\033m\033A\033L\033z\033P"}, {30, ""}},
      {0, 49, 0, 49, 0, 16, 0, 50, 0, 30, 0, 38, 0, 44, 0, 25}},
     {"Alt+digits", at0("\0331\0339\0330"), {0, 120, 0, 128, 0, 129}},
     {"Alt with a key that has no code", at0("\033 x"), {'x'}},
@@ -181,6 +181,34 @@ const Case kCases[] = {
      {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm'}},
     {"a mouse report's raw bytes are not text", at0("\033[M\033\xc3\x7fn"), {'n'}},
     {"a sequence cut by a control byte is dropped, the byte kept", at0("\033[12\ra"), {13, 'a'}},
+
+    // A terminal's answers to queries, sent by others' programs through the same terminal.
+    {"colour answers, ended by BEL or ST",
+     at0("a\033]11;rgb:0000/0000/aaaa\007b\033]4;1;rgb:aa/00/00\033\\c"),
+     {'a', 'b', 'c'}},
+    {"DCS, APC, PM and SOS strings",
+     at0("a\033P1$r0m\033\\b\033_Gi=1;OK\033\\c\033^note\033\\d\033Xsos\007e\033]\007f"),
+     {'a', 'b', 'c', 'd', 'e', 'f'}},
+    {"an answer split across reads",
+     {{0, "\033]11;rgb:00"}, {10, "00/0000/"}, {20, "aaaa\033"}, {25, "\\q"}},
+     {'q'}},
+    {"ESC in a string not followed by \\ ends it and starts a key",
+     at0("\033]0;t\033[Az"),
+     {0, 72, 'z'}},
+    {"ESC and a string's opening byte alone are Alt keys",
+     {{0, "\033]"}, {30, ""}, {31, "\033P"}, {61, ""}, {62, "\033X"}, {92, ""}},
+     {0, 27, 0, 25, 0, 45}},
+    {"an unended string is given up after the escape timeout",
+     {{0, "\033]11;rgb"}, {29, ":0"}, {59, ""}, {60, "q"}},
+     {'q'}},
+    {"device attributes, however long",
+     at0("a\033[?64;1;2;6;9;15;16;17;18;21;22;28;29cb\033[>41;380;0cc"),
+     {'a', 'b', 'c'}},
+    {"private answers that look like keys", at0("\033[?97u\033[?1;2R\033[>1;5Aq"), {'q'}},
+    // F3 with Shift and Ctrl (CSI 1;2R, CSI 1;5R) are also the cursor at row 1, columns 2 and 5.
+    {"cursor position reports, except where they are F3's forms",
+     at0("a\033[12;40Rb\033[1;80Rc\033[1;1Rd\033[1;2R\033[1;5R"),
+     {'a', 'b', 'c', 'd', 0, 86, 0, 96}},
 };
 
 class KeyDecoderTable : public testing::TestWithParam<Case> {};
@@ -218,6 +246,14 @@ TEST(KeyDecoder, GivesUpARunawaySequenceAndReadsOn) {
   drain(keys);
   decoder.feed(bytesOf("\033[Bq"), 1, keys);
   EXPECT_EQ(drain(keys), (std::vector<int>{0, 80, 'q'}));
+}
+
+// A string that never ends holds back no more than its first 4096 bytes.
+TEST(KeyDecoder, GivesUpARunawayStringAndReadsOn) {
+  KeyDecoder decoder;
+  KeyQueue keys;
+  decoder.feed(bytesOf("\033]" + std::string(4096, ';') + "q"), 0, keys);
+  EXPECT_EQ(drain(keys), (std::vector<int>{'q'}));
 }
 
 TEST(KeyDecoder, SurvivesAMegabyteOfRandomBytes) {

@@ -1,7 +1,7 @@
 // The files a game keeps in the browser: a Top Ten shared by the tabs of one copy of the site and
 // apart from another copy's, and the word list of one's own.
 import assert from 'node:assert/strict';
-import {mkdtempSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -94,38 +94,58 @@ test(
       for (const tab of [...tabs, other]) await tab.close();
     });
 
+// Chooses a file, or drops it on the page; resolves with the word list's line once it tells of
+// the file.
+async function offer(page, file, how) {
+  if (how === 'chosen') {
+    await (await page.$('.word-list input[type=file]')).uploadFile(file);
+  } else {
+    const bytes = [...readFileSync(file)];
+    await page.evaluate((bytes, name) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], name));
+      document.body.dispatchEvent(
+          new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }, bytes, path.basename(file));
+  }
+  const name = path.basename(file);
+  await page.waitForFunction(
+      (name) => document.querySelector('.word-list-status').textContent.includes(name), {}, name);
+  return page.$eval('.word-list-status', (status) => status.textContent);
+}
+
 test(
-    'a word list of one\'s own plays its words from the next start; a list with no word is refused; the bundled list comes back',
+    'a word list of one\'s own plays its words from the next start; the program refuses a file with no word or not text, and tells how many words of a long list it plays; the bundled list comes back',
     async () => {
       const folder = mkdtempSync(path.join(tmpdir(), 'gallows-lists-'));
-      const ownList = path.join(folder, 'animals.txt');
-      writeFileSync(ownList, 'zebra\r\nyak\r\n');
+      const file = (name, bytes) => {
+        writeFileSync(path.join(folder, name), bytes);
+        return path.join(folder, name);
+      };
       const page = await open('a');
 
-      const chooser = await page.$('.word-list input[type=file]');
-      await chooser.uploadFile(ownList);
-      await page.waitForFunction(
-          () => document.querySelector('.word-list-status').textContent.includes('animals.txt'));
+      assert.equal(
+          await offer(page, file('animals.txt', 'zebra\r\nyak\r\n'), 'chosen'),
+          'Next start: the list animals.txt, which holds 2 words.');
       await page.reload();
       await waitForScreen(page, atMenu, 'the options menu with the list');
       await playToResults(page, 'Zed', ['ZEBRA', 'YAK']);
       const results = await rows(page);
       assert.ok(results.some((row) => /ZEBRA|YAK/.test(row)), results.join('\n'));
 
-      // A list dropped on the page, without a single word.
-      await page.evaluate(() => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File(['123\r\n- -\r\n'], 'numbers.lst', {type: 'text/plain'}));
-        document.body.dispatchEvent(
-            new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
-      });
-      await page.waitForFunction(
-          () => document.querySelector('.word-list-status').textContent.includes('numbers.lst'));
-      await page.reload();
-      await page.waitForFunction(() => window.gallowsExitCode !== undefined);
-      const refusal = await rows(page);
-      assert.equal(refusal[1].trimEnd(), 'Program found no words in NUMBERS.LST');
-      assert.equal(refusal[9].trimEnd(), 'PROGRAM ABORTED');
+      // Refused, by the program's own reading of the file: the list stays as it was.
+      const png = Buffer.from('89504e470d0a1a0a0000000d4948445200000010000000100802000000', 'hex');
+      const refusals = [
+        ['empty.lst', '', 'holds no word'],
+        ['numbers.lst', '123\r\n- -\r\n\r\n', 'holds no word'],
+        ['zeros.lst', Buffer.from('cat\r\nd\0g\r\n', 'latin1'), 'is not a text file'],
+        ['picture.png', png, 'is not a text file'],
+      ];
+      for (const [name, bytes, reason] of refusals) {
+        const line = await offer(page, file(name, bytes), 'dropped');
+        assert.ok(line.startsWith(`${name} is not taken: it ${reason}`), line);
+        assert.ok(line.endsWith('Next start: the list animals.txt, which holds 2 words.'), line);
+      }
 
       await page.click('.word-list-bundled');
       await page.waitForFunction(
@@ -133,5 +153,15 @@ test(
       await page.reload();
       await waitForScreen(page, atMenu, 'the options menu with the bundled list');
       await page.close();
+
+      // The index page's chooser asks the same program.
+      const index = await web.browser.newPage();
+      await index.goto(`${web.origin}/a/index.html`);
+      const long = Array.from({length: 734}, (_, i) => `word${i}\r\n`).join('');
+      assert.equal(
+          await offer(index, file('long.txt', long), 'chosen'),
+          'Next start: the list long.txt, which holds 734 words, ' +
+              'of which the first 500 are played.');
+      await index.close();
       rmSync(folder, {recursive: true, force: true});
     });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {at, atMenu, bundledWords, launch, playToRescue, rows, serve, servedInBrowser, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, fontOf, launch, monospaceFonts, playToRescue, rows, serve, servedInBrowser, waitForScreen} from './site.mjs';
 
 const web = servedInBrowser();
 
@@ -46,16 +46,20 @@ test(
     async () => {
       const {page, errors} = await open('speed=0&seed=1993&sound=off');
       await waitForScreen(page, atMenu, 'the options menu');
-      const {x, y} = await page.evaluate(() => {
+      const {x, y, bar} = await page.evaluate(() => {
         const stage = document.getElementById('stage').getBoundingClientRect();
         const grid = document.querySelector('.xterm-screen').getBoundingClientRect();
-        return grid.left - stage.left > 4 ? {x: stage.left + 2, y: stage.top + stage.height / 2} :
-                                            {x: stage.left + stage.width / 2, y: stage.bottom - 2};
+        const bar = document.getElementById('bar').getBoundingClientRect();
+        return {
+          ...(grid.left - stage.left > 4 ? {x: stage.left + 2, y: stage.top + stage.height / 2} :
+                                           {x: stage.left + stage.width / 2, y: stage.bottom - 2}),
+          bar: {x: bar.right - 2, y: bar.top + bar.height / 2},
+        };
       });
       const elsewhere = [
         () => page.mouse.click(x, y),
         () => page.click('#keys-switch'),
-        () => page.mouse.click(1020, 636),
+        () => page.mouse.click(bar.x, bar.y),
         () => page.click('#keys-switch'),
         () => page.click('.word-list-status'),
       ];
@@ -70,71 +74,124 @@ test(
       await page.close();
     });
 
-// The colour of the page's pixels at CSS pixel points, read from a screenshot.
-async function pixels(page, points) {
+// Nothing moves while the page loads: the grid has its size before it is first shown. The layout
+// shifts are summed from the start of the page to the options menu.
+test('the page does not shift its layout from loading to the options menu', async () => {
+  const phone = {isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+  for (const viewport of [
+         {width: 1024, height: 640}, {width: 390, height: 844, ...phone},
+         {width: 844, height: 390, isLandscape: true, ...phone}
+       ]) {
+    const page = await web.browser.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(() => {
+      window.layoutShift = 0;
+      new PerformanceObserver((list) => {
+        for (const shift of list.getEntries()) window.layoutShift += shift.value;
+      }).observe({type: 'layout-shift', buffered: true});
+    });
+    await page.goto(`${web.origin}/nooselet.html?speed=0&seed=1993&sound=off`);
+    await waitForScreen(page, atMenu, 'the options menu');
+    const shift = await page.evaluate(
+        () => new Promise((resolve) => requestAnimationFrame(() => resolve(window.layoutShift))));
+    assert.ok(shift <= 0.02, `${viewport.width} x ${viewport.height}: a shift of ${shift}`);
+    await page.close();
+  }
+});
+
+// The colours of the page's pixels at sets of CSS pixel points, read from one screenshot.
+async function pixels(page, sets) {
   const shot = await page.screenshot({encoding: 'base64'});
-  return page.evaluate(async (png, points) => {
+  return page.evaluate(async (png, sets) => {
     const image =
         await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
     const canvas = new OffscreenCanvas(image.width, image.height);
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
-    return points.map(
-        ([x, y]) => [...context
-                         .getImageData(
-                             Math.floor(x * devicePixelRatio + 1e-6),
-                             Math.floor(y * devicePixelRatio + 1e-6), 1, 1)
-                         .data.slice(0, 3)]);
-  }, shot, points);
+    const at = ([x, y]) => [...context
+                                .getImageData(
+                                    Math.floor(x * devicePixelRatio + 1e-6),
+                                    Math.floor(y * devicePixelRatio + 1e-6), 1, 1)
+                                .data.slice(0, 3)];
+    return sets.map((points) => points.map(at));
+  }, shot, sets);
 }
 
-// The frame's double vertical line down the menu's left side, in rows 7 and 8: the colours
-// across its cell in the middle of row 7 are the colours on the boundary with row 8, on the
-// device pixel just above it and just below it.
+// The frame's lines where two cells meet: the double vertical line down the menu's left side,
+// between rows 7 and 8, and the double horizontal line along its top, between columns 21 and 22.
+// The colours across a line in the middle of its cell are the colours on the cells' boundary, on
+// the device pixel before it and the one after it.
 async function checkSeams(page, what) {
-  await waitForScreen(page, atMenu, 'the options menu');
   const screen = await rows(page);
   const column = screen[6].indexOf('\u2551');
   assert.ok(column > 0 && screen[7][column] === '\u2551', screen.join('\n'));
-  const cell = await page.evaluate((column) => {
+  assert.ok(screen[3].substr(20, 2) === '\u2550\u2550', screen.join('\n'));
+  const cell = await page.evaluate(() => {
     const grid = document.querySelector('.xterm-screen').getBoundingClientRect();
-    const width = grid.width / 80;
-    const height = grid.height / 25;
     return {
-      left: grid.left + width * column,
-      width,
-      middle: grid.top + height * 6.5,
-      boundary: grid.top + height * 7,
+      left: grid.left,
+      top: grid.top,
+      width: grid.width / 80,
+      height: grid.height / 25,
       pixel: 1 / devicePixelRatio
     };
-  }, column);
-  // Each device pixel across the cell.
-  const across = Array.from(
-      {length: Math.floor(cell.width / cell.pixel)}, (_, i) => cell.left + (i + 0.5) * cell.pixel);
-  const middle = await pixels(page, across.map((x) => [x, cell.middle]));
-  assert.ok(middle.some(([red]) => red > 100), `${what}: no line in ${JSON.stringify(middle)}`);
-  for (const dy of [-cell.pixel, 0, cell.pixel]) {
-    const found = await pixels(page, across.map((x) => [x, cell.boundary + dy]));
-    assert.deepEqual(found, middle, `${what}, ${dy} from the boundary`);
-  }
+  });
+  const steps = (from, length) => Array.from(
+      {length: Math.floor(length / cell.pixel)}, (_, i) => from + (i + 0.5) * cell.pixel);
+  const lines = [
+    {
+      // Across the vertical line: each device pixel of the cell's width, at heights y.
+      points: (y) => steps(cell.left + cell.width * column, cell.width).map((x) => [x, y]),
+      middle: cell.top + cell.height * 6.5,
+      boundary: cell.top + cell.height * 7,
+    },
+    {
+      points: (x) => steps(cell.top + cell.height * 3, cell.height).map((y) => [x, y]),
+      middle: cell.left + cell.width * 20.5,
+      boundary: cell.left + cell.width * 21,
+    },
+  ];
+  const near = [-cell.pixel, 0, cell.pixel];
+  const found = await pixels(
+      page,
+      lines.flatMap(({points, middle, boundary}) =>
+                        [points(middle), ...near.map((d) => points(boundary + d))]));
+  lines.forEach((_, i) => {
+    const [line, ...boundary] = found.slice(i * 4, i * 4 + 4);
+    assert.ok(line.some(([red]) => red > 100), `${what}: no line in ${JSON.stringify(line)}`);
+    boundary.forEach((colours, j) => {
+      assert.deepEqual(colours, line, `${what}, ${near[j]} from the boundary`);
+    });
+  });
 }
 
+// The sizes and pixel densities of laptops, tablets and phones; the canvas, a fallback, on a few.
+const screens = [[1024, 640, 1], [390, 844, 2.625], [777, 555, 1.5], [844, 390, 3]];
+const renderers = [['webgl', [], screens], ['canvas', ['--disable-webgl'], screens.slice(0, 2)]];
+
 test(
-    'the rows meet without a seam: the frame\'s double lines run on from row to row, at every size',
+    'the rows and columns meet without a seam, whatever the monospace font, size and pixel density, drawn by WebGL or on a canvas without it',
     async () => {
-      for (const [width, height] of [[1024, 640], [777, 555], [390, 844]]) {
-        const {page} = await open('speed=0&seed=1993&sound=off', {width, height});
-        await checkSeams(page, `${width} x ${height}`);
-        await page.close();
-      }
-      // Device pixels of other sizes, as the screen gives them rather than as emulated.
-      for (const [ratio, width, height] of [[1.5, 1280, 900], [2.625, 390, 844]]) {
-        const other = await launch([`--force-device-scale-factor=${ratio}`]);
-        const page = await other.browser.newPage();
-        await page.setViewport({width, height, deviceScaleFactor: 0});
-        await page.goto(`${web.origin}/nooselet.html?speed=0&seed=1993&sound=off`);
-        await checkSeams(page, `${width} x ${height} at ${ratio}`);
-        await other.close();
+      for (const font of monospaceFonts) {
+        for (const [renderer, flags, sizes] of renderers) {
+          const chromium = await launch(flags, font);
+          try {
+            for (const [width, height, deviceScaleFactor] of sizes) {
+              const what = `${font}, ${renderer}, ${width} x ${height} at ${deviceScaleFactor}`;
+              const page = await chromium.browser.newPage();
+              await page.setViewport({width, height, deviceScaleFactor});
+              await page.goto(`${web.origin}/nooselet.html?speed=0&seed=1993&sound=off`);
+              await waitForScreen(page, atMenu, `the options menu, ${what}`);
+              assert.equal(
+                  await page.$eval('.xterm', (element) => element.dataset.renderer), renderer);
+              assert.equal(await fontOf(page, '#bar a'), font);
+              await checkSeams(page, what);
+              await page.close();
+            }
+          } finally {
+            await chromium.close();
+          }
+        }
       }
     });
 

@@ -2,7 +2,7 @@
 // readings of a game's screen. Run the tests with GALLOWS_SITE set to the built site folder.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
@@ -31,12 +31,39 @@ export async function serve(folder = site) {
   return {origin, stop: () => server.kill()};
 }
 
-// Headless Chromium with a profile of its own, removed when it closes.
-export async function launch(extra = []) {
+// The monospace fonts a page may meet, as Debian's font packages name them; the tests run with
+// the first unless they choose another.
+export const monospaceFonts =
+    ['DejaVu Sans Mono', 'Liberation Mono', 'Noto Sans Mono', 'Noto Mono', 'Nimbus Mono PS'];
+
+// A fontconfig set-up in folder that finds the system's fonts and gives monospace to family
+// alone, so that a page's monospace text does not depend on what the machine prefers.
+function fontConfig(folder, family) {
+  const file = path.join(folder, 'fonts.conf');
+  writeFileSync(file, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir>${path.join(tmpdir(), 'gallows-fontconfig')}</cachedir>
+  <match target="pattern">
+    <test name="family"><string>monospace</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>${family}</string></edit>
+  </match>
+</fontconfig>
+`);
+  return file;
+}
+
+// Headless Chromium with a profile of its own, removed when it closes, whose monospace font is
+// the one given.
+export async function launch(extra = [], font = monospaceFonts[0]) {
   const profile = mkdtempSync(path.join(tmpdir(), 'gallows-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
+    env: {...process.env, FONTCONFIG_FILE: fontConfig(profile, font)},
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -70,6 +97,22 @@ export function servedInBrowser(folder = () => site) {
   });
   return shared;
 }
+
+// The family of the font the page draws selector's text in, as the system found it.
+export async function fontOf(page, selector) {
+  const client = await page.createCDPSession();
+  await client.send('DOM.enable');
+  await client.send('CSS.enable');
+  const {root} = await client.send('DOM.getDocument');
+  const {nodeId} = await client.send('DOM.querySelector', {nodeId: root.nodeId, selector});
+  const {fonts} = await client.send('CSS.getPlatformFontsForNode', {nodeId});
+  await client.detach();
+  return fonts[0].familyName;
+}
+
+// Resolves once the page has drawn a frame after the changes made so far.
+export const nextFrame = (page) => page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 // The 25 rows the terminal emulator shows.
 export async function rows(page) {

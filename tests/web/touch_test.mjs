@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {atMenu, atPartyMenu, bundledWords, gallowsfestBuilt, playToRescue, servedInBrowser, waitForScreen} from './site.mjs';
+import {atMenu, atPartyMenu, bundledWords, gallowsfestBuilt, launch, monospaceFonts, nextFrame, playToRescue, servedInBrowser, waitForScreen} from './site.mjs';
 
 const web = servedInBrowser();
 
@@ -21,7 +21,7 @@ const landscape = {
 };
 
 const keyNames =
-    [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789', 'Enter', 'Esc', 'Backspace', 'Space', 'Help'];
+    [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789', ...'.,-\'&', 'Enter', 'Esc', 'Backspace', 'Space'];
 
 async function openOnPhone(program) {
   const page = await web.browser.newPage();
@@ -43,12 +43,14 @@ async function tapText(page, text) {
   for (const c of text) await tap(page, c === ' ' ? 'Space' : c);
 }
 
-// Where the grid and every key lie, and whether the page scrolls.
+// Where the grid, every key and the bar's controls lie, whether the line about turning the phone
+// shows, and whether the page scrolls.
 async function layout(page) {
   return page.evaluate(() => {
     const box = (element) => {
       const r = element.getBoundingClientRect();
       return {
+        name: element.textContent,
         left: r.left,
         top: r.top,
         right: r.right,
@@ -59,61 +61,99 @@ async function layout(page) {
     };
     return {
       grid: box(document.querySelector('.xterm-screen')),
-      keys: [...document.querySelectorAll('#keys button')].map(
-          (key) => ({name: key.textContent, ...box(key)})),
+      keys: [...document.querySelectorAll('#keys button')].map(box),
+      controls: [...document.querySelectorAll('#bar a, #bar button:not([hidden])')].map(box),
+      turnHint: document.getElementById('turn-hint').checkVisibility(),
       scrolls: document.documentElement.scrollHeight > innerHeight ||
           document.documentElement.scrollWidth > innerWidth,
     };
   });
 }
 
+// Held sideways the keys stand beside the grid and its rows are large; upright they stand under a
+// grid as wide as the screen, and a line says that turning the phone gives a bigger screen.
 test(
-    'on a phone the keys are there, large enough, and share the screen with the whole grid',
+    'on a phone the keys are there, large enough, beside or under the whole grid, whatever the monospace font',
     async () => {
-      const {page, errors} = await openOnPhone('nooselet');
-      await waitForScreen(page, atMenu, 'the options menu');
-      for (const viewport of [portrait, landscape]) {
-        await page.setViewport(viewport);
-        await page.waitForFunction(
-            () => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
-        const {grid, keys, scrolls} = await layout(page);
-        const what = `${viewport.width} x ${viewport.height}`;
-        assert.ok(!scrolls, `${what}: the page scrolls`);
-        for (const name of keyNames) {
-          const key = keys.find((k) => k.name === name);
-          assert.ok(key, `${what}: no key ${name}`);
-          assert.ok(
-              key.width >= 40 && key.height >= 40,
-              `${what}: ${name} is ${key.width} x ${key.height}`);
-          assert.ok(
-              key.bottom <= viewport.height && key.right <= viewport.width,
-              `${what}: ${name} is off the screen`);
-          assert.ok(key.top >= grid.bottom, `${what}: ${name} covers the grid`);
+      for (const font of monospaceFonts) {
+        const chromium = await launch([], font);
+        try {
+          const page = await chromium.browser.newPage();
+          await page.setViewport(portrait);
+          const errors = [];
+          page.on('pageerror', (error) => errors.push(error.message));
+          await page.goto(`${web.origin}/nooselet.html?speed=0&seed=1993&sound=off`);
+          await waitForScreen(page, atMenu, 'the options menu');
+          for (const viewport of [portrait, landscape]) {
+            await page.setViewport(viewport);
+            await nextFrame(page);
+            const {grid, keys, controls, turnHint, scrolls} = await layout(page);
+            const what = `${font}, ${viewport.width} x ${viewport.height}`;
+            const sideways = viewport === landscape;
+            assert.ok(!scrolls, `${what}: the page scrolls`);
+            assert.deepEqual(keys.map((k) => k.name).sort(), [...keyNames].sort(), what);
+            for (const key of keys) {
+              assert.ok(
+                  key.width >= 40 && key.height >= 40,
+                  `${what}: ${key.name} is ${key.width} x ${key.height}`);
+              assert.ok(
+                  key.bottom <= viewport.height && key.right <= viewport.width,
+                  `${what}: ${key.name} is off the screen`);
+              assert.ok(
+                  sideways ? key.left >= grid.right : key.top >= grid.bottom,
+                  `${what}: ${key.name} covers the grid`);
+            }
+            for (const control of controls) {
+              assert.ok(
+                  control.width >= 24 && control.height >= 24,
+                  `${what}: ${control.name} is ${control.width} x ${control.height}`);
+            }
+            assert.ok(
+                grid.left >= 0 && grid.top >= 0 && grid.right <= viewport.width &&
+                    grid.bottom <= viewport.height,
+                `${what}: the grid is cut`);
+            if (sideways) {
+              assert.ok(grid.height / 25 >= 12, `${what}: rows of ${grid.height / 25}`);
+            } else {
+              // As wide as whole device pixels for each of the 80 columns allow.
+              const column = 1 / viewport.deviceScaleFactor;
+              assert.ok(
+                  grid.width > viewport.width - 80 * column,
+                  `${what}: the grid is ${grid.width} wide`);
+            }
+            assert.equal(turnHint, !sideways, `${what}: the line about turning the phone`);
+          }
+          assert.deepEqual(errors, []);
+        } finally {
+          await chromium.close();
         }
-        assert.ok(
-            grid.left >= 0 && grid.top >= 0 && grid.right <= viewport.width,
-            `${what}: the grid is cut`);
-        assert.ok(grid.width > viewport.width / 3, `${what}: the grid is ${grid.width} wide`);
-        // The grid keeps its proportions: 80 cells across, 25 down.
-        const cell = await page.evaluate(() => {
-          const rows = document.querySelector('.xterm-rows');
-          return {
-            rows: rows.children.length,
-            height: rows.children[0].getBoundingClientRect().height
-          };
-        });
-        assert.equal(cell.rows, 25);
-        assert.ok(
-            Math.abs(cell.height * 25 - grid.height) < 1,
-            `${what}: rows of ${cell.height} in ${grid.height}`);
       }
-      assert.deepEqual(errors, []);
-      await page.close();
     });
+
+// The element that has the focus, and whether it takes typed text.
+const focused = (page) => page.evaluate(() => {
+  const element = document.activeElement;
+  return {
+    name: element.className || element.tagName,
+    editable: element.isContentEditable ||
+        (element.matches('textarea, input') && !element.readOnly && !element.disabled),
+  };
+});
 
 test('on a phone, nooselet plays a word to the rescue with taps only', async () => {
   const {page, errors} = await openOnPhone('nooselet');
   await waitForScreen(page, atMenu, 'the options menu');
+  // A tap on the grid, anywhere or where the emulator keeps its text area, would bring up the
+  // device's keyboard over the touch keys if it focused something editable.
+  const targets = await page.evaluate(
+      () => ['.xterm-screen', '.xterm-helper-textarea'].map((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      }));
+  for (const [x, y] of targets) {
+    await page.touchscreen.tap(x, y);
+    assert.equal((await focused(page)).editable, false, `a tap at ${x}, ${y}`);
+  }
   await tap(page, 'A');
   await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
   await tapText(page, 'ZOEX');
@@ -135,12 +175,15 @@ test('on a phone, nooselet plays a word to the rescue with taps only', async () 
     window.gallowsPage.send = (bytes) => window.sentByKeys.push(bytes);
   });
   const expected = [
-    ['Help', '\x1bOP'], ['Esc', '\x1b'], ['Enter', '\r'], ['Backspace', '\x7f'], ['Space', ' '],
+    ['Esc', '\x1b'], ['Enter', '\r'], ['Backspace', '\x7f'], ['Space', ' '],
     ['Q', 'Q'], ['7', '7']
   ];
   for (const [name] of expected) await tap(page, name);
   assert.deepEqual(
       await page.evaluate(() => window.sentByKeys), expected.map(([, bytes]) => bytes));
+  // On purpose, the device's own keyboard.
+  await tap(page, 'Device keyboard');
+  assert.deepEqual(await focused(page), {name: 'xterm-helper-textarea', editable: true});
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -40,50 +40,7 @@ const term = new Terminal({
   minimumContrastRatio: 1,
 });
 const screen = document.getElementById('screen');
-const stage = document.getElementById('stage');
 term.open(screen);
-
-// The whole 80 x 25 grid, as large as its stage allows. The font is sized rather than the grid
-// scaled, so that each row is laid out on whole device pixels and rows meet without a seam; and
-// the glyphs are stretched to the height of their row, which the emulator rounds up to whole
-// device pixels, so that the lines of the frames run on from row to row. The emulator lays out
-// a new size in its own time, so each new layout of the grid is checked again.
-const overlap = 1.02;
-let stageSize = '';
-let ceiling = Infinity;  // the smallest font size found too large for the stage as it is
-function fit() {
-  const grid = screen.querySelector('.xterm-screen');
-  const row = screen.querySelector('.xterm-rows > div');
-  const glyph = screen.querySelector('.xterm-char-measure-element');
-  if (!grid || !grid.offsetWidth || !stage.clientWidth) return;
-  if (row && glyph && glyph.getBoundingClientRect().height) {
-    const stretch = row.getBoundingClientRect().height / glyph.getBoundingClientRect().height;
-    screen.style.setProperty('--glyph-stretch', String(stretch * overlap));
-  }
-  const size = stage.clientWidth + 'x' + stage.clientHeight;
-  if (size !== stageSize) {
-    stageSize = size;
-    ceiling = Infinity;
-  }
-  const font = term.options.fontSize;
-  const scale =
-      Math.min(stage.clientWidth / grid.offsetWidth, stage.clientHeight / grid.offsetHeight);
-  if (scale < 1) ceiling = Math.min(ceiling, font);
-  // Sizes go in quarters of a pixel; a grid's size does not grow in proportion to its font's.
-  const next = Math.max(1, Math.min(Math.floor(font * scale * 4) / 4, ceiling - 0.25));
-  if (next !== font) term.options.fontSize = next;
-}
-let fitting = false;
-const layout = new ResizeObserver(() => {
-  if (fitting) return;
-  fitting = true;
-  requestAnimationFrame(() => {
-    fitting = false;
-    fit();
-  });
-});
-layout.observe(stage);
-layout.observe(screen.querySelector('.xterm-screen'));
 
 // Keyboard: what the emulator or the touch keys send, as UTF-8 bytes, bounded so that a paste
 // cannot grow it without end; the program's key queue is bounded in its turn.
@@ -106,11 +63,19 @@ document.addEventListener('mousedown', (event) => {
   if (event.target.closest('a, input')) return;
   event.preventDefault();
 });
+let touchWithKeys = false;
 document.addEventListener('pointerdown', (event) => {
   if (event.target.closest('a, input')) return;
-  if (event.pointerType === 'touch' && touchKeysShown()) return;
-  term.focus();
+  touchWithKeys = event.pointerType === 'touch' && touchKeysShown();
+  if (!touchWithKeys) term.focus();
 });
+// The emulator takes the focus on the mouse-down that a touch also makes; kept from it, so that
+// a tap on the grid does not bring up the device's keyboard over the touch keys.
+screen.addEventListener('mousedown', (event) => {
+  if (!touchWithKeys) return;
+  event.stopPropagation();
+  event.preventDefault();
+}, true);
 term.focus();
 
 // Whether the program waits for a key: a test types only then, as a screen empties the
@@ -308,7 +273,6 @@ window.Module = {
 window.gallowsTerminal = term;
 window.gallowsPage = {
   send,
-  fit,
   focus: () => term.focus(),
   onTouchKeys: (shown) => (touchKeysShown = shown),
 };

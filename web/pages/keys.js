@@ -1,5 +1,5 @@
-// The touch keys: an on-screen keyboard under the game's screen for a device without a physical
-// keyboard, or on demand. Each key sends what the emulator sends for the physical key.
+// The touch keys: an on-screen keyboard beside or under the game's screen for a device without a
+// physical keyboard, or on demand. Each key sends what the emulator sends for the physical key.
 (function() {
 'use strict';
 
@@ -17,7 +17,6 @@ const controls = [
   ['Backspace', '\x7f', true],
   ['Enter', '\r', true],
   ['Esc', '\x1b', false],
-  ['Help', '\x1bOP', false],
 ];
 
 for (const [label, bytes, wide] of [...letters, ...digits, ...marks, ...controls]) {
@@ -36,7 +35,7 @@ const touchOnly = matchMedia('(hover: none) and (pointer: coarse)').matches;
 function show(shown) {
   panel.hidden = !shown;
   toggle.setAttribute('aria-pressed', String(shown));
-  page.fit();
+  window.gallowsLayout.fit();
 }
 toggle.addEventListener('click', () => show(panel.hidden));
 page.onTouchKeys(() => !panel.hidden);

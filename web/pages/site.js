@@ -58,17 +58,15 @@ function writeFiles(program, files) {
   });
 }
 
-// The word list of one's own, kept beside the program's files: {name, bytes}, or undefined.
+// The word list of one's own, kept beside the program's files: {name, bytes, note}, or undefined;
+// the note is what the program's check said of it.
 const wordListKey = (program) => folder + program + ':word-list';
 const wordList = {
   read: (program) => transact('readonly', (store) => store.get(wordListKey(program)))
                          .then((request) => request.result),
-  keep: async (program, file) => {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    await transact('readwrite', (store) => {
-      store.put({name: file.name, bytes}, wordListKey(program));
-    });
-  },
+  keep: (program, list) => transact('readwrite', (store) => {
+    store.put(list, wordListKey(program));
+  }),
   forget: (program) => transact(
       'readwrite',
       (store) => {
@@ -83,6 +81,23 @@ const sound = {
   set: (on) => (on ? localStorage.removeItem(soundKey) : localStorage.setItem(soundKey, 'off')),
 };
 
+// The program's check of a file as its word list, {taken, note}, made in a worker that loads the
+// program without running it.
+function checkWordList(program, bytes) {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker('word_list_check.js');
+    worker.onmessage = (event) => {
+      worker.terminate();
+      resolve(event.data);
+    };
+    worker.onerror = (event) => {
+      worker.terminate();
+      reject(new Error(event.message));
+    };
+    worker.postMessage({program, bytes});
+  });
+}
+
 // The controls of the word list: a chooser, a drop anywhere on the page, a way back to the
 // bundled list, and a line that tells which list the next start uses.
 function offerWordList(box) {
@@ -90,14 +105,26 @@ function offerWordList(box) {
   const status = box.querySelector('.word-list-status');
   const chooser = box.querySelector('input[type=file]');
   const bundled = box.querySelector('.word-list-bundled');
+  // The page comes with the line for the bundled list, so that the bar has its height at once.
+  const bundledLine = status.textContent;
   const show = (kept) => {
     status.textContent =
-        kept ? 'Next start: the list ' + kept.name + '.' : 'Next start: the bundled list.';
+        kept ? `Next start: the list ${kept.name}${kept.note ? ', which ' + kept.note : ''}.` :
+               bundledLine;
     bundled.hidden = !kept;
   };
+  // A file the program would not take leaves the list as it was, and the line says why.
   const keep = async (file) => {
-    await wordList.keep(program, file);
-    show(await wordList.read(program));
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const {taken, note} = await checkWordList(program, bytes);
+    const kept = await wordList.read(program);
+    if (taken) {
+      await wordList.keep(program, {name: file.name, bytes, note});
+      show(await wordList.read(program));
+    } else {
+      show(kept);
+      status.textContent = `${file.name} is not taken: it ${note}. ${status.textContent}`;
+    }
   };
   box.querySelector('.word-list-choose').addEventListener('click', () => chooser.click());
   chooser.addEventListener('change', () => {
