@@ -157,6 +157,9 @@ TEST_F(Installed, NooseletPlaysFromAnEmptyDirectory) {
     s.type(std::string(1, letter));
     ASSERT_TRUE(s.waitFor([&] { return s.bytesRead() > before && s.waitingForKey(); }))
         << s.screenText();
+    // Its last output may still be on its way: the prompt must be seen before another letter,
+    // which the prompt would take as W or M.
+    s.readRest();
   }
   ASSERT_TRUE(atPrompt()) << s.screenText();
   s.type("m");
