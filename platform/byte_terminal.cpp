@@ -121,7 +121,7 @@ void ByteTerminal::sleepUntil(Millis deadline, KeyQueue& keys) {
 }
 
 void ByteTerminal::waitForKey(KeyQueue& keys) {
-  if (last_) {
+  if (last_ && port_->announces()) {
     port_->announce(announcement(heard_, *last_), screenText(*last_));
     heard_ = *last_;
   }

@@ -45,6 +45,8 @@ class TerminalPort {
   // when nothing new is shown) and the whole screen's text. Never waits. A terminal has its own
   // screen reader and ignores it.
   virtual void announce(std::string_view, std::string_view) {}
+  // Whether announce() reaches a listener; when not, the screen is not read for it at all.
+  virtual bool announces() const { return false; }
 };
 
 }  // namespace platform

@@ -23,6 +23,7 @@ class WebPort final : public TerminalPort {
   bool disturbed() override { return false; }
   void end(std::string_view lastBytes) override;
   void announce(std::string_view said, std::string_view screen) override;
+  bool announces() const override { return true; }
 
  private:
   bool ended_ = false;

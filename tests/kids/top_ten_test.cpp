@@ -19,6 +19,7 @@
 #include "kit/colours.hpp"
 #include "kit/state.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/kept_file.hpp"
 #include "tests/full_disk.hpp"
 #include "tests/support/fresh_program.hpp"
 #include "tests/temp_directory.hpp"
@@ -260,6 +261,9 @@ TEST_F(ScoreFilePlaces, AnotherUsersLinkLeadsNowhere) {
 TEST_F(ScoreFilePlaces, TooManyOpenFilesIsNoMissingFile) {
   writeFile("NOOSELET.SCO", kFreshFile);
   playedTurn("Sue", 12, 3);
+  // UndefinedBehaviorSanitizer checks the host's type at its first virtual call through a pipe of
+  // its own: made once while descriptors are to spare, it does not mistake the host for garbage.
+  { platform::KeptFile known("NOOSELET.SCO"); }
   rlimit saved{};
   getrlimit(RLIMIT_NOFILE, &saved);
   rlimit none = saved;

@@ -64,6 +64,7 @@ struct ScriptedPort final : TerminalPort {
   void announce(std::string_view said, std::string_view screen) override {
     announced.emplace_back(said, screen);
   }
+  bool announces() const override { return true; }
 };
 
 struct ByteTerminalTest : ::testing::Test {
