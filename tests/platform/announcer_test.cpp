@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/types/cp437.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
+#include "platform/types/cp437.hpp"
 
 namespace platform {
 namespace {
