@@ -13,10 +13,12 @@ std::string lastNote;
 extern "C" {
 
 // Checks the file at path as a word list: 1 when it would be taken, else 0; the note of the
-// check is then gallows_word_list_note's until the next check.
+// check, followed by a line for each run of lines skipped or cut, is then
+// gallows_word_list_note's until the next check.
 int gallows_check_word_list(const char* path) {
   const kids::WordListCheck check = kids::checkWordList(path);
   lastNote = check.note;
+  for (const kids::NotedLines& lines : check.lines) lastNote += "\n" + kids::describe(lines);
   return check.taken ? 1 : 0;
 }
 

@@ -1,6 +1,25 @@
 #include "kids/usage.hpp"
 
+#include "kids/word_list_check.hpp"
+
 namespace kids {
+
+namespace {
+
+platform::Answer checkList(std::string_view path) {
+  const WordListCheck check = checkWordList(path);
+  return {checkReport(path, check), check.taken ? 0 : 1};
+}
+
+const platform::OwnOption kOptions[] = {
+    {"--check-list", "FILE",
+     "tell what FILE gives as the word list: the words played, and\n"
+     "the lines skipped or cut and why; exit status 0 when the game\n"
+     "would play it, 1 when not",
+     checkList},
+};
+
+}  // namespace
 
 const platform::ProgramInfo kUsage{
     "nooselet",
@@ -19,6 +38,7 @@ const platform::ProgramInfo kUsage{
     "came with the program, in $XDG_DATA_HOME/gallows (~/.local/share/gallows when\n"
     "XDG_DATA_HOME is unset or not absolute).\n",
     "WORDLIST",
+    kOptions,
 };
 
 }  // namespace kids

@@ -112,8 +112,13 @@ bool DosTextReader::readLine(std::string& line, std::size_t maxLength) {
   // Every character takes at most four bytes, so this many bytes hold the kept characters.
   std::size_t keep = maxLength > SIZE_MAX / kMaxUtf8Bytes ? SIZE_MAX : maxLength * kMaxUtf8Bytes;
   std::string raw;
+  bool dropped = false;
   while (byte >= 0 && byte != '\r' && byte != '\n') {
-    if (raw.size() < keep) raw += static_cast<char>(byte);
+    if (raw.size() < keep) {
+      raw += static_cast<char>(byte);
+    } else {
+      dropped = true;
+    }
     byte = next();
   }
   if (byte == '\r' && fill() && buffer_[position_] == '\n') {
@@ -121,6 +126,9 @@ bool DosTextReader::readLine(std::string& line, std::size_t maxLength) {
     ++taken_;
   }
   line = cp437FromFileText(raw, maxLength);
+  // One character more than kept shows whether there was more, read the same way as the kept.
+  lineCut_ = dropped || (maxLength < SIZE_MAX && line.size() == maxLength &&
+                         cp437FromFileText(raw, maxLength + 1).size() > maxLength);
   return true;
 }
 

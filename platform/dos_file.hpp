@@ -44,6 +44,9 @@ class DosTextReader {
   // line holds.
   bool lineHeldNul() const { return lineHeldNul_; }
 
+  // True when the line last read held more than the maxLength characters it was cut to.
+  bool lineCut() const { return lineCut_; }
+
   // True when a read error ended the file early.
   bool failed() const { return failed_; }
 
@@ -68,6 +71,7 @@ class DosTextReader {
   bool ended_ = false;
   bool failed_ = false;
   bool lineHeldNul_ = false;
+  bool lineCut_ = false;
   bool atCtrlZ_ = false;  // the file ended at a Ctrl-Z; the bytes after it are not text
 };
 

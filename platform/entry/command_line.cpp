@@ -41,7 +41,29 @@ std::string entry(std::string_view name, std::string_view help) {
   std::string line = "  " + std::string(name);
   line += line.size() + 2 > kColumn ? "\n" + std::string(kColumn, ' ')
                                     : std::string(kColumn - line.size(), ' ');
+  for (std::size_t end; (end = help.find('\n')) != std::string_view::npos;) {
+    line += std::string(help.substr(0, end)) + "\n" + std::string(kColumn, ' ');
+    help.remove_prefix(end + 1);
+  }
   return line + std::string(help) + "\n";
+}
+
+// The option of the program's own that arg gives, with its argument taken from arg or from the
+// next of args (moving at past it); nullopt when arg names none of them.
+std::optional<Request> ownOption(std::string_view arg, std::span<char* const> args, std::size_t& at,
+                                 const ProgramInfo& info) {
+  for (const OwnOption& option : info.options) {
+    if (arg == option.name) {
+      if (at + 1 >= args.size())
+        return refused("option " + quoted(option.name) + " requires an argument");
+      return Request{Request::Kind::own, "", {}, &option, args[++at]};
+    }
+    if (arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('=')) {
+      return Request{
+          Request::Kind::own, "", {}, &option, std::string(arg.substr(option.name.size() + 1))};
+    }
+  }
+  return std::nullopt;
 }
 
 // The answer on standard output and 0; where it cannot be written (a full disk, a closed pipe)
@@ -61,7 +83,8 @@ int answered(std::string_view text, std::string_view name) {
 Request readRequest(std::span<char* const> args, const ProgramInfo& info) {
   Request request;
   bool options = true;
-  for (char* argument : args) {
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    char* const argument = args[at];
     const std::string_view arg = argument;
     if (!options || arg == "-" || !arg.starts_with('-')) {
       request.operands.push_back(argument);
@@ -71,6 +94,8 @@ Request readRequest(std::span<char* const> args, const ProgramInfo& info) {
       return {Request::Kind::help, "", {}};
     } else if (arg == "--version") {
       return {Request::Kind::version, "", {}};
+    } else if (auto own = ownOption(arg, args, at, info)) {
+      return *own;
     } else if (arg.starts_with("--")) {
       return refused("unrecognized option " + quoted(arg));
     } else {
@@ -87,6 +112,9 @@ std::string helpText(const ProgramInfo& info) {
   text += "\nOptions:\n";
   text += entry("    --help", "display this help and exit");
   text += entry("    --version", "output version information and exit");
+  for (const OwnOption& option : info.options)
+    text +=
+        entry("    " + std::string(option.name) + "=" + std::string(option.argument), option.help);
   if (!info.operand.empty())
     text += entry("    --",
                   "end the options: a " + std::string(info.operand) + " after it may begin with -");
@@ -107,6 +135,11 @@ std::optional<int> takeCommandLine(int& argc, char** argv, const ProgramInfo& in
       return answered(helpText(info), info.name);
     case Request::Kind::version:
       return answered(versionText(info), info.name);
+    case Request::Kind::own: {
+      const Answer answer = request.option->answer(request.argument);
+      const int written = answered(answer.text, info.name);
+      return written != 0 ? written : answer.exitCode;
+    }
     case Request::Kind::refused:
       std::fprintf(stderr, "%.*s: %s\nTry '%.*s --help' for more information.\n",
                    static_cast<int>(info.name.size()), info.name.data(), request.refusal.c_str(),

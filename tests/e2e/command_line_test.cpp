@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -93,6 +94,8 @@ const Case kCases[] = {
     {"nooselet", "-- --help", Outcome::runs, ""},
     {"nooselet", "-", Outcome::runs, ""},
     {"nooselet", "MYLIST OTHER", Outcome::runs, ""},
+    {"nooselet", "--check-list", Outcome::refused, "option '--check-list' requires an argument"},
+    {"nooselet", "--check-lists=x", Outcome::refused, "unrecognized option '--check-lists=x'"},
     {"gallowsfest", "--help", Outcome::help, ""},
     {"gallowsfest", "extra --version", Outcome::version, ""},
     {"gallowsfest", "--bogus", Outcome::refused, "unrecognized option '--bogus'"},
@@ -101,6 +104,7 @@ const Case kCases[] = {
     {"gallowsfest", "-", Outcome::refused, "extra operand '-'"},
     {"gallowsfest", "-- -x", Outcome::refused, "extra operand '-x'"},
     {"gallowsfest", "--", Outcome::runs, ""},
+    {"gallowsfest", "--check-list x", Outcome::refused, "unrecognized option '--check-list'"},
 };
 
 TEST(CommandLine, AnsweredRefusedOrRun) {
@@ -150,6 +154,57 @@ TEST(CommandLine, HelpIsAnsweredWithoutATerminal) {
     for (const platform::Setting& setting : platform::kSettings)
       EXPECT_NE(a.out.find(std::string(setting.help) + "\n"), std::string::npos) << setting.name;
   }
+}
+
+struct ListCase {
+  const char* file;
+  std::string bytes;
+  int exitCode;
+  std::string out;  // % for the file's path
+};
+
+std::string lines(int count, const std::string& each) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += each + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// --check-list tells what the game would play of a file, and whether it would, without a terminal.
+TEST(CommandLine, ChecksAWordListAsTheGameReadsIt) {
+  char folder[] = "/tmp/gallows-lists-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const ListCase cases[] = {
+      {"good.lst", "zebra\r\nyak\r\n", 0, "% holds 2 words.\n"},
+      {"mixed.lst", "cat\r\n\r\n  \r\n123\r\ninternationalization\ndog\n", 0,
+       "% holds 3 words.\nlines 2 to 3: blank, skipped\nline 4: no letter A to Z, skipped\n"
+       "line 5: longer than 16 characters, only the first 16 are played\n"},
+      {"long.lst", lines(503, "w"), 0,
+       "% holds 503 words, of which the first 500 are played.\n"
+       "lines 501 to 503: past the 500th word, skipped\n"},
+      {"none.lst", "\r\n42\r\n", 1,
+       "% is not taken: it holds no word (each line must hold one word, spelled with the "
+       "letters A to Z).\nline 1: blank, skipped\nline 2: no letter A to Z, skipped\n"},
+      {"nul.lst", std::string("cat\r\nd\0g\r\n", 9), 1, "% is not taken: it is not a text file.\n"},
+  };
+  for (const Program& p : programs()) {
+    if (p.name != "nooselet") continue;
+    for (const ListCase& c : cases) {
+      SCOPED_TRACE(c.file);
+      const std::string path = std::string(folder) + "/" + c.file;
+      std::ofstream(path, std::ios::binary) << c.bytes;
+      Answer a = run(p.path, "--check-list '" + path + "'");
+      std::string out = c.out;
+      out.replace(out.find('%'), 1, path);
+      EXPECT_EQ(a.exitCode, c.exitCode);
+      EXPECT_EQ(a.out, out);
+      EXPECT_EQ(a.err, "");
+      unlink(path.c_str());
+    }
+    Answer missing = run(p.path, std::string("--check-list=") + folder + "/gone.lst");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, std::string(folder) + "/gone.lst is not taken: it cannot be read.\n");
+  }
+  rmdir(folder);
 }
 
 TEST(CommandLine, AnAnswerThatCannotBeWrittenFailsSayingSo) {

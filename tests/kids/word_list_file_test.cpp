@@ -189,6 +189,35 @@ TEST_F(WordListFile, ChecksAFileAsTheGameReadsItBeforeItIsNamed) {
   EXPECT_EQ(kids::checkWordList("MISSING.LST").note, "cannot be read");
 }
 
+struct NotedCase {
+  const char* what;
+  std::string bytes;
+  std::vector<kids::NotedLines> lines;
+};
+
+// The lines the game skips or cuts are told as the game reads them: a word of 16 characters is
+// whole however many bytes it takes, and every line after the 500th word is past it.
+TEST_F(WordListFile, TellsTheLinesTheGameSkipsOrCuts) {
+  using enum kids::LineNote;
+  const NotedCase cases[] = {
+      {"16 and 17 letters", "abcdefghijklmnop\r\nabcdefghijklmnopq\r\nxyz\r\n", {{2, 2, tooLong}}},
+      {"16 letters in 19 bytes, then 17",
+       "cr\xC3\xA8mecr\xC3\xA8mecr\xC3\xA8mex\r\ncr\xC3\xA8mecr\xC3\xA8mecr\xC3\xA8mexy\r\n",
+       {{2, 2, tooLong}}},
+      {"blank and wordless runs apart",
+       "\r\n \t\r\n--\r\n1\r\ncat\r\n\r\n",
+       {{1, 2, blank}, {3, 4, noLetters}, {6, 6, blank}}},
+      {"past the 500th word",
+       "\r\n" + numberedLines(501) + "\r\n",
+       {{1, 1, blank}, {502, 503, pastTheLast}}},
+  };
+  for (const NotedCase& c : cases) {
+    writeFile("OWN.LST", c.bytes);
+    const kids::WordListCheck check = kids::checkWordList("OWN.LST");
+    EXPECT_EQ(check.lines, c.lines) << c.what;
+  }
+}
+
 const char* const kMissingRows[] = {
     "Program unable to locate %",
     "This is the default dictionary for the program",

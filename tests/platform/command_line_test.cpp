@@ -11,7 +11,11 @@
 namespace platform {
 namespace {
 
-const ProgramInfo kWithList{"lister", "Usage: lister [OPTION]... [LIST]\n", "LIST"};
+Answer echo(std::string_view argument) {
+  return {std::string(argument), 3};
+}
+const OwnOption kOwn[] = {{"--try", "FILE", "try FILE\nand say so", echo}};
+const ProgramInfo kWithList{"lister", "Usage: lister [OPTION]... [LIST]\n", "LIST", kOwn};
 const ProgramInfo kWithout{"plain", "Usage: plain [OPTION]\n", ""};
 
 using Kind = Request::Kind;
@@ -20,7 +24,7 @@ struct Case {
   const ProgramInfo* program;
   std::vector<std::string> args;
   Kind kind;
-  std::vector<std::string> operands;  // run
+  std::vector<std::string> operands;  // run; own: the option and its argument
   std::string refusal;                // refused
 };
 
@@ -46,6 +50,14 @@ const Case kCases[] = {
     {&kWithList, {"-\xc3\xa9t\xc3\xa9"}, Kind::refused, {}, "invalid option -- '\xc3\xa9'"},
     {&kWithList, {"--\x1b[2J"}, Kind::refused, {}, "unrecognized option '--?[2J'"},
     {&kWithList, {"words.txt", "-x"}, Kind::refused, {}, "invalid option -- 'x'"},
+    {&kWithList, {"--try", "a b"}, Kind::own, {"--try", "a b"}, ""},
+    {&kWithList, {"words.txt", "--try=", "--help"}, Kind::own, {"--try", ""}, ""},
+    {&kWithList, {"--try", "--help"}, Kind::own, {"--try", "--help"}, ""},
+    {&kWithList, {"--help", "--try", "x"}, Kind::help, {}, ""},
+    {&kWithList, {"--try"}, Kind::refused, {}, "option '--try' requires an argument"},
+    {&kWithList, {"--tryx"}, Kind::refused, {}, "unrecognized option '--tryx'"},
+    {&kWithList, {"--", "--try", "x"}, Kind::run, {"--try", "x"}, ""},
+    {&kWithout, {"--try", "x"}, Kind::refused, {}, "unrecognized option '--try'"},
     {&kWithout, {}, Kind::run, {}, ""},
     {&kWithout, {"--help"}, Kind::help, {}, ""},
     {&kWithout, {"extra", "--version"}, Kind::version, {}, ""},
@@ -67,7 +79,9 @@ TEST(CommandLine, ReadsItGnuStyle) {
     for (std::string& arg : strings) args.push_back(arg.data());
     Request r = readRequest(args, *c.program);
     EXPECT_EQ(r.kind, c.kind);
-    EXPECT_EQ(std::vector<std::string>(r.operands.begin(), r.operands.end()), c.operands);
+    std::vector<std::string> operands(r.operands.begin(), r.operands.end());
+    if (r.kind == Kind::own) operands = {std::string(r.option->name), r.argument};
+    EXPECT_EQ(operands, c.operands);
     EXPECT_EQ(r.refusal, c.refusal);
   }
 }
@@ -91,6 +105,9 @@ TEST(CommandLine, HelpListsTheOptionsAndEverySetting) {
     EXPECT_NE(help.find("\n      --version  output version information and exit\n"),
               std::string::npos);
     EXPECT_EQ(help.find("\n      --   ") != std::string::npos, !program->operand.empty());
+    EXPECT_EQ(help.find("\n      --try=FILE\n                 try FILE\n"
+                        "                 and say so\n") != std::string::npos,
+              !program->options.empty());
     for (const Setting& setting : kSettings) {
       std::size_t at = help.find("\n  " + std::string(setting.name) + " ");
       at = at == std::string::npos ? help.find("\n  " + std::string(setting.name) + "\n") : at;

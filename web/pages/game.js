@@ -60,12 +60,12 @@ term.onData(send);
 // touch keys shown leaves it alone, as the device's own keyboard would then cover the screen.
 let touchKeysShown = () => false;
 document.addEventListener('mousedown', (event) => {
-  if (event.target.closest('a, input')) return;
+  if (event.target.closest('a, input, dialog')) return;
   event.preventDefault();
 });
 let touchWithKeys = false;
 document.addEventListener('pointerdown', (event) => {
-  if (event.target.closest('a, input')) return;
+  if (event.target.closest('a, input, dialog')) return;
   touchWithKeys = event.pointerType === 'touch' && touchKeysShown();
   if (!touchWithKeys) term.focus();
 });
@@ -147,6 +147,9 @@ const files = {
   saves: 0,
   pending: false
 };
+// A word list of one's own keeps its own Top Ten, as a list in a folder of its own does in a
+// terminal: its files are stored under the list's name.
+let filesOf = program;
 window.gallowsFiles = files;
 let releaseFiles = null;
 
@@ -156,7 +159,7 @@ function localFiles() {
 }
 
 async function loadFiles() {
-  const saved = await site.readFiles(program);
+  const saved = await site.readFiles(filesOf);
   for (const name of localFiles()) {
     if (!(name in saved)) FS.unlink(home + '/' + name);
   }
@@ -166,7 +169,7 @@ async function loadFiles() {
 function saveFiles() {
   const kept = {};
   for (const name of localFiles()) kept[name] = FS.readFile(home + '/' + name);
-  return site.writeFiles(program, kept);
+  return site.writeFiles(filesOf, kept);
 }
 
 function lockFiles(wakeUp) {
@@ -220,6 +223,7 @@ function placeWordList() {
       }
       FS.writeFile(programDirectory + kept.name, kept.bytes);
       Module.arguments.push('--', kept.name);
+      filesOf = program + ':' + name;
     }
     done();
   }, done);

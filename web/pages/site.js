@@ -58,8 +58,9 @@ function writeFiles(program, files) {
   });
 }
 
-// The word list of one's own, kept beside the program's files: {name, bytes, note}, or undefined;
-// the note is what the program's check said of it.
+// The word list of one's own, kept beside the program's files: {name, bytes, note, title}, or
+// undefined; the note is what the program's check said of it, the title the name it was given in
+// the editor, where it was made there.
 const wordListKey = (program) => folder + program + ':word-list';
 const wordList = {
   read: (program) => transact('readonly', (store) => store.get(wordListKey(program)))
@@ -82,7 +83,8 @@ const sound = {
 };
 
 // The program's check of a file as its word list, {taken, note}, made in a worker that loads the
-// program without running it.
+// program without running it. The note's first line is the phrase on the list; the lines after it
+// tell the lines the program skips or cuts.
 function checkWordList(program, bytes) {
   return new Promise((resolve, reject) => {
     const worker = new Worker('word_list_check.js');
@@ -108,9 +110,9 @@ function offerWordList(box) {
   // The page comes with the line for the bundled list, so that the bar has its height at once.
   const bundledLine = status.textContent;
   const show = (kept) => {
+    const note = kept && kept.note ? ', which ' + kept.note.split('\n')[0] : '';
     status.textContent =
-        kept ? `Next start: the list ${kept.name}${kept.note ? ', which ' + kept.note : ''}.` :
-               bundledLine;
+        kept ? `Next start: the list ${kept.title || kept.name}${note}.` : bundledLine;
     bundled.hidden = !kept;
   };
   // A file the program would not take leaves the list as it was, and the line says why.
@@ -123,7 +125,8 @@ function offerWordList(box) {
       show(await wordList.read(program));
     } else {
       show(kept);
-      status.textContent = `${file.name} is not taken: it ${note}. ${status.textContent}`;
+      status.textContent =
+          `${file.name} is not taken: it ${note.split('\n')[0]}. ${status.textContent}`;
     }
   };
   box.querySelector('.word-list-choose').addEventListener('click', () => chooser.click());
@@ -142,6 +145,28 @@ function offerWordList(box) {
     if (file) keep(file);
   });
   wordList.read(program).then(show, () => show(undefined));
+  // The editor, and a list shared by a link, come with scripts of their own, loaded when needed.
+  box.addEventListener('word-list-kept', () => wordList.read(program).then(show));
+  box.querySelector('.word-list-edit').addEventListener(
+      'click', () => loadScript('word_list_editor.js').then(() => gallowsWordListEditor.open(box)));
+  if (location.hash.startsWith('#list=')) {
+    loadScript('word_list_link.js').then(() => gallowsWordListLink.offer(box, location.hash));
+  }
+}
+
+// Loads a script of the site once; resolves when it has run.
+const scripts = {};
+function loadScript(src) {
+  if (!scripts[src]) {
+    scripts[src] = new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = reject;
+      document.head.append(script);
+    });
+  }
+  return scripts[src];
 }
 
 function offerSoundSwitch(box) {
@@ -159,6 +184,8 @@ window.gallowsSite = {
   readFiles,
   writeFiles,
   wordList,
+  checkWordList,
+  loadScript,
   sound
 };
 })();

@@ -1,19 +1,26 @@
 // A worker that checks a word list of one's own before the page keeps it: the program that reads
-// the list is loaded here without being run, and reads the file by its own rules. Asked once
-// {program, bytes}; answers {taken, note}, the note being the program's own words.
+// the list is loaded here without being run, and reads the file by its own rules. Asked
+// {program, bytes, id}, as often as wanted; answers each with {id, taken, note}, the note being
+// the program's own words: a phrase on the list, then a line for each run of lines it skips or
+// cuts.
 'use strict';
 
+let ready = null;
+function check(bytes) {
+  const path = '/tmp/word-list';
+  FS.writeFile(path, bytes);
+  const taken = Module.ccall('gallows_check_word_list', 'number', ['string'], [path]) === 1;
+  const note = Module.ccall('gallows_word_list_note', 'string', [], []);
+  return {taken, note};
+}
+
 self.onmessage = (event) => {
-  const {program, bytes} = event.data;
-  self.Module = {
-    noInitialRun: true,
-    onRuntimeInitialized: () => {
-      const path = '/tmp/word-list';
-      FS.writeFile(path, bytes);
-      const taken = Module.ccall('gallows_check_word_list', 'number', ['string'], [path]) === 1;
-      const note = Module.ccall('gallows_word_list_note', 'string', [], []);
-      self.postMessage({taken, note});
-    },
-  };
-  importScripts(program + '.js');
+  const {program, bytes, id} = event.data;
+  if (!ready) {
+    ready = new Promise((resolve) => {
+      self.Module = {noInitialRun: true, onRuntimeInitialized: resolve};
+      importScripts(program + '.js');
+    });
+  }
+  ready.then(() => self.postMessage({id, ...check(bytes)}));
 };
