@@ -41,9 +41,9 @@ void drain(KeyQueue& keys) {
 }
 
 // The input as the body of a terminal's answer: a control string (7-bit or 8-bit) holding its
-// bytes (without BEL, ESC and ST, which end it) after a first parameter, between two keys, gives
-// the two keys alone however long it is and wherever it is cut: in one read, in two read after a
-// busy moment, or in two with the clock passing between them with nothing read.
+// bytes (without control bytes and ST, which end it) after a first parameter, between two keys,
+// gives the two keys alone however long it is and wherever it is cut: in one read, in two read
+// after a busy moment, or in two with the clock passing between them with nothing read.
 void checkAnswerDropped(std::span<const std::uint8_t> input, Millis at) {
   constexpr std::string_view kOpeners[] = {"\x1b]", "\x1bP", "\x1b_", "\x1b^",
                                            "\x1bX", "\x9d",  "\x90",  "\xc2\x9d"};
@@ -53,7 +53,7 @@ void checkAnswerDropped(std::span<const std::uint8_t> input, Millis at) {
   // The 8-bit ST ends no UTF-8 character it could belong to: before it, only ASCII.
   const bool eightBitEnd = input.size() % 3 == 2;
   for (std::uint8_t b : input) {
-    bool ends = b == 0x07 || b == 0x1b || b == 0x9c || (eightBitEnd && b >= 0x80);
+    bool ends = b < 0x20 || b == 0x7f || b == 0x9c || (eightBitEnd && b >= 0x80);
     if (!ends) answer += static_cast<char>(b);
   }
   answer += input.size() % 3 == 0 ? "\x07" : eightBitEnd ? "\x9c" : "\x1b\\";

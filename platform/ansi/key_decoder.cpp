@@ -379,8 +379,8 @@ void KeyDecoder::skip(std::uint8_t byte, Millis at, KeyQueue& keys) {
   if (isFinal(byte) || ++skipped_ > kMaxSkipped) stopSkipping();
 }
 
-// A control string ends at BEL or ST: ESC and a backslash, or the 8-bit ST, alone or in UTF-8 (C2
-// 9C), never a byte of a UTF-8 character of the string's text.
+// A control string ends at BEL or ST: ESC and a backslash, or the 8-bit ST, alone or in UTF-8
+// (C2 9C), never a byte of a UTF-8 character of the string's text.
 void KeyDecoder::skipString(std::uint8_t byte, Millis at, KeyQueue& keys) {
   if (stringEscape_) {
     stopSkipping();
@@ -394,6 +394,12 @@ void KeyDecoder::skipString(std::uint8_t byte, Millis at, KeyQueue& keys) {
   if (byte == kEsc) {
     stringEscape_ = true;
     return;
+  }
+  // No answer holds another control byte: what was taken for one was not, and the byte is the
+  // key it is, so that keys typed after a stray opener are not lost.
+  if (byte < 0x20 || byte == 0x7F) {
+    stopSkipping();
+    return takePlain(byte, at, keys);
   }
   if ((byte & 0xC0) == 0x80 && stringUtf8Due_ > 0) {
     --stringUtf8Due_;

@@ -16,7 +16,8 @@ namespace platform::ansi {
 // Pure: bytes and the time they were read in, codes out. A sequence it does not know is dropped
 // whole, and so are a terminal's answers to queries: control strings (OSC, DCS, APC, PM, SOS,
 // also in their 8-bit forms) to their BEL or ST however long they run and however late their
-// parts come, device attributes, mode and cursor position reports. What is pending (an Escape,
+// parts come (a control byte, which no answer holds, ends one as the key it is), device
+// attributes, mode and cursor position reports. What is pending (an Escape,
 // an unfinished sequence) is settled when the clock passes the escape timeout with nothing read;
 // bytes read after it continue it, since when they came cannot be told. A sequence dropped
 // unfinished takes its tail with it, to its final byte.

@@ -229,6 +229,12 @@ const Case kCases[] = {
     {"a title's UTF-8 text, whose bytes may be 0x9C, does not end it",
      at0("a\033]0;\xe2\x80\x9cq\xe2\x80\x9d\007b"),
      {'a', 'b'}},
+    {"a control byte ends what was taken for an answer, as the key it is",
+     at0("\x9d"
+         "1;x\x7f"
+         "3\r\x9d"
+         "y\x18z"),
+     {8, '3', 13, 24, 'z'}},
     {"the 8-bit CSI alone is nothing", {{0, "a\x9b"}, {30, ""}, {31, "b"}}, {'a', 'b'}},
     {"device attributes, however long",
      at0("a\033[?64;1;2;6;9;15;16;17;18;21;22;28;29cb\033[>41;380;0cc"),
