@@ -99,6 +99,7 @@ TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedIsRefused) {
 // folder, or its owner's, cannot aim the recording at the player's files. Played as a user of its
 // own, with links made by others.
 TEST_F(WavSpeakerTest, FollowsOnlyThePlayersOwnLinks) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser plays as another user";
   constexpr uid_t kPlayer = 4141, kFolderOwner = 4242, kStranger = 4343;
   const std::string shared = file("shared"), mine = file("mine");
   std::filesystem::create_directory(shared);
@@ -137,7 +138,7 @@ TEST_F(WavSpeakerTest, FollowsOnlyThePlayersOwnLinks) {
     }
     return seen;
   });
-  if (!played) GTEST_SKIP() << "cannot play as another user (not the superuser)";
+  if (!played) GTEST_SKIP() << "the player cannot reach the temporary folder";
   ASSERT_EQ(played->size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].what);

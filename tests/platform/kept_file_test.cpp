@@ -88,6 +88,7 @@ TEST_F(KeptFileTest, FollowsSymbolicLinks) {
 // folder or the owner of a folder the player was given, could aim the program at the player's
 // files. Played as a user of its own, with links made by others.
 TEST_F(KeptFileTest, FollowsOnlyThePlayersOwnLinks) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser plays as another user";
   constexpr uid_t kPlayer = 4141, kFolderOwner = 4242, kStranger = 4343;
   const struct {
     const char* name;
@@ -144,7 +145,7 @@ TEST_F(KeptFileTest, FollowsOnlyThePlayersOwnLinks) {
     }
     return seen;
   });
-  if (!played) GTEST_SKIP() << "cannot play as another user (not the superuser)";
+  if (!played) GTEST_SKIP() << "the player cannot reach the temporary folder";
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
     SCOPED_TRACE(c.what);
