@@ -404,7 +404,7 @@ void KeyDecoder::skipString(std::uint8_t byte, Millis at, KeyQueue& keys) {
   if ((byte & 0xC0) == 0x80 && stringUtf8Due_ > 0) {
     --stringUtf8Due_;
   } else {
-    stringUtf8Due_ = byte >= 0xF0 && byte <= 0xF4 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC2 ? 1 : 0;
+    stringUtf8Due_ = byte > 0xF4 ? 0 : byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC2 ? 1 : 0;
   }
   stringLast_ = byte;
 }
