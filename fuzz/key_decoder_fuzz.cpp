@@ -40,23 +40,39 @@ void drain(KeyQueue& keys) {
   }
 }
 
-// The input as the body of a terminal's answer: a control string holding its bytes (without
-// BEL and ESC, which end it) after a first parameter, sent in one read between two keys, gives
-// the two keys alone.
+// The input as the body of a terminal's answer: a control string (7-bit or 8-bit) holding its
+// bytes (without control bytes and ST, which end it) after a first parameter, between two keys,
+// gives the two keys alone however long it is and wherever it is cut: in one read, in two read
+// after a busy moment, or in two with the clock passing between them with nothing read.
 void checkAnswerDropped(std::span<const std::uint8_t> input, Millis at) {
-  constexpr std::string_view kOpeners = "]P_^X";
-  std::string answer = "a\x1b";
-  answer += kOpeners[input.size() % kOpeners.size()];
+  constexpr std::string_view kOpeners[] = {"\x1b]", "\x1bP", "\x1b_", "\x1b^",
+                                           "\x1bX", "\x9d",  "\x90",  "\xc2\x9d"};
+  std::string answer = "a";
+  answer += kOpeners[input.size() % std::size(kOpeners)];
   answer += "1;";  // no answer is empty
-  for (std::uint8_t b : input.first(std::min<std::size_t>(input.size(), 4000))) {
-    if (b != 0x07 && b != 0x1b) answer += static_cast<char>(b);
+  // The 8-bit ST ends no UTF-8 character it could belong to: before it, only ASCII.
+  const bool eightBitEnd = input.size() % 3 == 2;
+  for (std::uint8_t b : input) {
+    bool ends = b < 0x20 || b == 0x7f || b == 0x9c || (eightBitEnd && b >= 0x80);
+    if (!ends) answer += static_cast<char>(b);
   }
-  answer += input.size() % 2 == 0 ? "\x07" : "\x1b\\";
+  answer += input.size() % 3 == 0 ? "\x07" : eightBitEnd ? "\x9c" : "\x1b\\";
   answer += 'z';
-  KeyDecoder decoder;
-  KeyQueue keys;
-  decoder.feed({reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size()}, at, keys);
-  check(keys.size() == 2 && keys.pop() == 'a' && keys.pop() == 'z');
+  // Past the opener and the first parameter's digit, which alone could be a key.
+  const std::size_t cut = 4 + (input.empty() ? 0 : input[0] % (answer.size() - 4));
+  const auto bytes = reinterpret_cast<const std::uint8_t*>(answer.data());
+  for (int way = 0; way < 3; ++way) {
+    KeyDecoder decoder;
+    KeyQueue keys;
+    if (way == 0) {
+      decoder.feed({bytes, answer.size()}, at, keys);
+    } else {
+      decoder.feed({bytes, cut}, at, keys);
+      if (way == 2) decoder.expire(at + 500, keys);
+      decoder.feed({bytes + cut, answer.size() - cut}, at + 1000, keys);
+    }
+    check(keys.size() == 2 && keys.pop() == 'a' && keys.pop() == 'z');
+  }
 }
 
 }  // namespace
@@ -86,8 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.expire(now + 1000, keys);
   check(!decoder.deadline());
   drain(keys);
-  const std::uint8_t h = 'H';
-  decoder.feed(std::span<const std::uint8_t>(&h, 1), now + 1001, keys);
+  // A BEL ends any answer still open; then a key is that key.
+  const std::uint8_t belH[] = {0x07, 'H'};
+  decoder.feed(belH, now + 1001, keys);
+  if (keys.size() == 2) check(keys.pop() == 0x07);
   check(keys.size() == 1 && keys.pop() == 'H');
   checkAnswerDropped({data, size}, now);
   return 0;

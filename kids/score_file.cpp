@@ -27,14 +27,15 @@ std::string nextLine(platform::DosTextReader& reader, std::size_t maxLength, boo
   return line;
 }
 
-// Reads on past the table, no further than a table could go: true when the file plainly is no
-// Top Ten (some other file in its place), so that it is neither shown nor replaced.
+// Reads on past the table, no further than a table could go, and past a Ctrl-Z as the word
+// list's check does: true when the file plainly is no Top Ten (some other file in its place, a
+// picture whose header holds a Ctrl-Z), so that it is neither shown nor replaced.
 bool plainlyNoTable(platform::DosTextReader& reader, bool heldNul) {
   std::string rest;
   while (!heldNul && reader.bytesTaken() <= kMostTableBytes && reader.readLine(rest, 0)) {
     heldNul = reader.lineHeldNul();
   }
-  return heldNul || reader.bytesTaken() > kMostTableBytes;
+  return heldNul || reader.bytesTaken() > kMostTableBytes || reader.nulAfterEnd();
 }
 
 std::string folderOf(const std::string& path) {
@@ -56,7 +57,7 @@ ScoreFile::ScoreFile(const std::string& path) : path_(path), folder_(folderOf(pa
 }
 
 platform::FileState ScoreFile::read(TopTen& table) {
-  if (!file_) return platform::FileState::missing;
+  if (!openInFolder()) return platform::FileState::missing;
   platform::DosTextReader reader;
   platform::FileState state = file_->open(reader);
   if (state != platform::FileState::opened) return state;
@@ -66,7 +67,6 @@ platform::FileState ScoreFile::read(TopTen& table) {
     record.wordsTried = wordsTriedOf(nextLine(reader, kNumberLineLength, heldNul));
     record.percentage = percentageOf(nextLine(reader, kNumberLineLength, heldNul));
     record.name = nextLine(reader, kTopTenNameLength, heldNul);
-    if (record.name.empty()) record.name = kNoOne;
     record.date = nextLine(reader, kDateLength, heldNul);
     record.time = nextLine(reader, kTimeLength, heldNul);
   }
@@ -93,13 +93,16 @@ bool ScoreFile::writeFresh(const DateTimeStamp& stamp) {
   return replace(lines);
 }
 
-// A missing folder held no file to read, so the lock is first taken when it has been made.
+// The lock is on the folder, so a missing one is made before the file is read: the table found
+// missing is written at once, and another game's written in between must wait for that lock
+// rather than be written over.
+bool ScoreFile::openInFolder() {
+  if (!file_ && platform::makePlayerFolder(folder_)) file_.emplace(path_);
+  return file_.has_value();
+}
+
 bool ScoreFile::replace(std::span<const std::string> lines) {
-  if (!file_) {
-    if (!platform::makePlayerFolder(folder_)) return false;
-    file_.emplace(path_);
-  }
-  return file_->replace(lines);
+  return openInFolder() && file_->replace(lines);
 }
 
 bool writeFreshScoreFile(const std::string& path) {

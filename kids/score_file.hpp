@@ -18,15 +18,17 @@ namespace kids {
 std::string scoreFilePath(bool listCameWithProgram);
 
 // The score file, held under its lock from the read to the write, so that two games finishing
-// at once both keep their places. A folder of the path that is missing is made only to write.
+// at once both keep their places, also on a first run. A folder of the path that is missing is
+// made at the first read or write: a table found missing is written at once.
 class ScoreFile {
  public:
   explicit ScoreFile(const std::string& path);
 
-  // Fills the table from the file: missing lines read as empty, an empty name as an empty place's,
-  // numbers that are not sensible as 0, texts cut to their widths. Missing when there is no file;
-  // unreadable when there is one that cannot be read, or that plainly is no Top Ten (a NUL byte,
-  // or far longer than any table). Either way the table is then untouched.
+  // Fills the table from the file: missing lines read as empty (an empty name stays empty, shown
+  // as a row of points and written back as it was), numbers that are not sensible as 0, texts cut
+  // to their widths. Missing when there is no file; unreadable when there is one that cannot be
+  // read, or that plainly is no Top Ten (a NUL byte, also after a Ctrl-Z, or far longer than any
+  // table). Either way the table is then untouched.
   platform::FileState read(TopTen& table);
 
   // Replaces the file with the table, percentages in their scientific form. False when it could
@@ -37,6 +39,7 @@ class ScoreFile {
   bool writeFresh(const DateTimeStamp& stamp);
 
  private:
+  bool openInFolder();  // false when the folder is missing and cannot be made
   bool replace(std::span<const std::string> lines);
 
   std::string path_;

@@ -11,7 +11,7 @@ namespace kids {
 struct TopTenRecord {
   int wordsTried = 0;
   double percentage = 0;
-  std::string name;  // at most 16 characters; kNoOne in an empty place
+  std::string name;  // at most 16 characters; kNoOne in a fresh table's place, or empty
   std::string date;  // at most 10 characters
   std::string time;  // at most 9 characters
 };
@@ -19,7 +19,7 @@ struct TopTenRecord {
 using TopTen = std::array<TopTenRecord, 10>;
 
 inline constexpr int kTopTenNameLength = 16;
-inline constexpr std::string_view kNoOne = "No One";  // the name of an empty place
+inline constexpr std::string_view kNoOne = "No One";  // the name of a fresh table's place
 
 // Ten empty places with the stamp.
 TopTen freshTopTen(const DateTimeStamp& stamp);

@@ -75,32 +75,38 @@ DateTime ByteTerminal::localTime() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
+// Keys typed while the terminal is too small are dropped: none acts on a screen the player
+// cannot see.
 void ByteTerminal::takeInput(KeyQueue& keys) {
+  KeyQueue unseen;
+  KeyQueue& taken = tooSmall() ? unseen : keys;
   std::array<std::uint8_t, kChunk> chunk;
   for (int turn = 0; turn < kChunksPerTurn; ++turn) {
     std::size_t n = port_->read(chunk);
     if (n == 0) return;
-    decoder_.feed(std::span(chunk.data(), n), now(), keys);
+    decoder_.feed(std::span(chunk.data(), n), now(), taken);
+    unseen.clear();
     if (n < chunk.size()) return;
   }
 }
 
-// Input that has arrived, a disturbed screen, the drawn blink's next half, and a pending Escape
-// whose time is up.
+// A disturbed screen (first, so that keys are taken at the size the player sees), input that
+// has arrived, the drawn blink's next half, and a pending Escape whose time is up.
 void ByteTerminal::attend(KeyQueue& keys) {
-  takeInput(keys);
   if (port_->disturbed()) {
     size_ = port_->size();
     renderer_.invalidate();
     askingForRoom_ = false;
     paint();
   }
+  takeInput(keys);
   if (blink_ == Blink::drawn && last_ && ansi::hasBlink(*last_) &&
       ansi::blinkShownAt(now()) != blinkShown_) {
     paint();
   }
   std::optional<Millis> due = decoder_.deadline();
-  if (due && now() >= *due) decoder_.expire(now(), keys);
+  KeyQueue unseen;
+  if (due && now() >= *due) decoder_.expire(now(), tooSmall() ? unseen : keys);
 }
 
 void ByteTerminal::waitForInput(std::optional<Millis> until, bool forKey) {

@@ -18,7 +18,8 @@ enum class Blink { byTerminal, drawn, steady };
 // The PC's screen and keyboard on a terminal that takes and sends ANSI bytes, over its port.
 // A present writes only what changed, in one write; the bytes that come back become DOS key
 // codes; the waits wait on the port. While the terminal is smaller than the screen, a short
-// message asks for a larger one; after a resize or a stop everything is drawn again. Each wait
+// message asks for a larger one and keys typed meanwhile are dropped; after a resize or a stop
+// everything is drawn again. Each wait
 // for a key tells the port what a screen reader is to say of the screen since the last one.
 class ByteTerminal final : public Device {
  public:

@@ -2,13 +2,24 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <optional>
 
 namespace platform {
 
 namespace {
+
+constexpr int kMaxLinks = 40;  // as the kernel allows, so a loop of links ends
+
+std::string directoryOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -72,6 +83,20 @@ DiskPath findOnDisk(std::string_view directory, std::string_view name) {
     found.path = joinedPath(found.path, onDisk);
   }
   return found;
+}
+
+std::optional<std::string> ownLinksFollowed(std::string path) {
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (info.st_uid != geteuid()) return std::nullopt;
+    std::array<char, PATH_MAX> link{};
+    ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    if (length <= 0 || static_cast<std::size_t>(length) == link.size()) return std::nullopt;
+    std::string_view to(link.data(), static_cast<std::size_t>(length));
+    path = to.starts_with('/') ? std::string(to) : joinedPath(directoryOf(path), to);
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

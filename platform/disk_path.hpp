@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,11 @@ DiskPath findOnDisk(std::string_view directory, std::string_view name);
 
 // directory and part joined by one slash.
 std::string joinedPath(std::string_view directory, std::string_view part);
+
+// The file a path names once the symbolic links in its place are followed (a relative link from
+// its own directory), for a file the program writes. Nothing for a loop of links or a link the
+// player did not make: whoever else made it (another user in a shared folder, the owner of a
+// folder the player was given) could aim the program at the player's own files.
+std::optional<std::string> ownLinksFollowed(std::string path);
 
 }  // namespace platform

@@ -5,9 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <climits>
 #include <optional>
 #include <vector>
 
@@ -21,7 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxLinks = 40;  // as the kernel allows, so a loop of links ends
 // A temporary file is the target's name, this mark, the writer's process id, '-' and the six
 // characters mkstemp chose; only such names are ever removed as stale.
 constexpr std::string_view kTemporaryMark = ".tmp-";
@@ -35,47 +32,6 @@ std::string directoryOf(const std::string& path) {
 
 std::string baseOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
-}
-
-// Who made a link: the player, the owner of the folder it stands in, or someone else. Only the
-// first two are followed, as the kernel's rule for links in shared folders has it, so that a link
-// another user plants in a folder others can write to cannot aim the program at the player's files.
-enum class LinkMaker { player, folderOwner, other };
-
-LinkMaker makerOf(const std::string& link, const struct stat& info) {
-  if (info.st_uid == geteuid()) return LinkMaker::player;
-  std::string directory = directoryOf(link);
-  struct stat folder {};
-  bool folderOwners = stat(directory.empty() ? "." : directory.c_str(), &folder) == 0 &&
-                      folder.st_uid == info.st_uid;
-  return folderOwners ? LinkMaker::folderOwner : LinkMaker::other;
-}
-
-struct Followed {
-  std::string path;
-  bool mayCreate = true;  // no link on the way, or only the player's own
-};
-
-// The file a path names once its symbolic links are followed, relative links from the link's
-// own directory; nothing for a loop of links or a link another user made.
-std::optional<Followed> followLinks(std::string path) {
-  Followed followed;
-  for (int hop = 0; hop <= kMaxLinks; ++hop) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-      followed.path = path;
-      return followed;
-    }
-    LinkMaker maker = makerOf(path, info);
-    if (maker == LinkMaker::other) return std::nullopt;
-    followed.mayCreate = followed.mayCreate && maker == LinkMaker::player;
-    std::array<char, PATH_MAX> link{};
-    ssize_t length = readlink(path.c_str(), link.data(), link.size());
-    if (length <= 0 || static_cast<std::size_t>(length) == link.size()) return std::nullopt;
-    std::string_view to(link.data(), static_cast<std::size_t>(length));
-    path = to.starts_with('/') ? std::string(to) : joinedPath(directoryOf(path), to);
-  }
-  return std::nullopt;
 }
 
 // The process that wrote a temporary file, from what follows the target's name and the mark.
@@ -135,11 +91,11 @@ void syncDirectory(const std::string& directory) {
 
 // The mode the new file takes: the old file's, a new file's for none. Nothing when the old
 // file must stay: it is read-only (to its owner's wish even for the superuser), or it is not a
-// regular file; nor when there is none and none may be made.
-std::optional<mode_t> modeReplacing(const std::string& target, bool mayCreate) {
+// regular file.
+std::optional<mode_t> modeReplacing(const std::string& target) {
   struct stat old {};
   if (stat(target.c_str(), &old) != 0) {
-    return errno == ENOENT && mayCreate ? std::optional<mode_t>(newFileMode()) : std::nullopt;
+    return errno == ENOENT ? std::optional<mode_t>(newFileMode()) : std::nullopt;
   }
   bool writable = (old.st_mode & 0222) != 0 && access(target.c_str(), W_OK) == 0;
   if (!S_ISREG(old.st_mode) || !writable) return std::nullopt;
@@ -151,10 +107,9 @@ std::optional<mode_t> modeReplacing(const std::string& target, bool mayCreate) {
 KeptFile::KeptFile(std::string_view name) {
   DiskPath found = findOnDisk({}, name);
   if (found.state == FileState::unreadable) return;
-  std::optional<Followed> followed = followLinks(found.path);
+  std::optional<std::string> followed = ownLinksFollowed(found.path);
   if (!followed) return;
-  target_ = followed->path;
-  mayCreate_ = followed->mayCreate;
+  target_ = *followed;
   if (!target_.empty()) lockFd_ = host().lockDirectory(directoryOf(target_), busy_);
 }
 
@@ -169,7 +124,7 @@ FileState KeptFile::open(DosTextReader& reader) const {
 
 bool KeptFile::replace(std::span<const std::string> lines) {
   if (busy_ || target_.empty()) return false;
-  std::optional<mode_t> mode = modeReplacing(target_, mayCreate_);
+  std::optional<mode_t> mode = modeReplacing(target_);
   if (!mode) return false;
   std::string content;
   for (const std::string& line : lines) content += utf8FromCp437(line) + "\r\n";

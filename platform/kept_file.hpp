@@ -17,8 +17,8 @@ class KeptFile {
  public:
   // Finds name in the current directory as DosTextReader does, follows symbolic links to the
   // file they name, and takes the lock, waiting a few seconds at most for another program to
-  // give it up. Only links the player made, or the owner of the folder they stand in, are
-  // followed; behind any other the file can be neither read nor replaced.
+  // give it up. Only links the player made are followed; behind any other the file can be
+  // neither read nor replaced.
   explicit KeptFile(std::string_view name);
   ~KeptFile();  // gives the lock back
   KeptFile(const KeptFile&) = delete;
@@ -31,15 +31,13 @@ class KeptFile {
   // Replaces the file with the CP437 lines, written as UTF-8 each ending CR LF: to a temporary
   // file beside it, synced, and renamed over it; a regular file keeps its mode. False, with the
   // file as it was, when it is read-only or not a regular file, when the lock could not be had,
-  // when the writing failed, or when there is no file and a link not the player's own leads to
-  // where it would be made.
+  // when the writing failed, or when a link not the player's own stands on the way.
   bool replace(std::span<const std::string> lines);
 
  private:
-  std::string target_;     // the file itself, links followed; empty when that cannot be told
-  bool mayCreate_ = true;  // no file may be made where a link of another's leads
-  int lockFd_ = -1;        // the lock on the target's directory; -1 when none could be taken
-  bool busy_ = false;      // another program held the lock past all patience
+  std::string target_;  // the file itself, links followed; empty when that cannot be told
+  int lockFd_ = -1;     // the lock on the target's directory; -1 when none could be taken
+  bool busy_ = false;   // another program held the lock past all patience
 };
 
 }  // namespace platform

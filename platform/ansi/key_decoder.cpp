@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "platform/types/cp437.hpp"
 
@@ -12,6 +13,13 @@ namespace {
 
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kBel = 7;
+// The 8-bit controls a terminal may answer with: CSI, and ST and the control strings' openers
+// (DCS, SOS, OSC, PM, APC).
+constexpr char32_t kCsi = 0x9B;
+constexpr char32_t kSt = 0x9C;
+bool opensString8(char32_t c) {
+  return c == 0x90 || c == 0x98 || c == 0x9D || c == 0x9E || c == 0x9F;
+}
 
 // What a key gives, as the PC's BIOS gives it: an ASCII code, an extended key (0 and its second
 // code), or nothing.
@@ -294,24 +302,34 @@ KeyDecoder::KeyDecoder(Millis escapeTimeout) : escapeTimeout_(escapeTimeout) {
   static_assert(kMaxSequence <= std::tuple_size_v<FormText>);
 }
 
+// Bytes read late, after a busy moment, came while what is pending waited: they continue it.
 void KeyDecoder::feed(std::span<const std::uint8_t> bytes, Millis at, KeyQueue& keys) {
-  // A read that comes after the deadline finds the pending Escape already settled.
-  expire(at, keys);
   for (std::uint8_t byte : bytes) take(byte, at, keys);
 }
 
+// A string and a skipped tail wait for their ends however long; only an ESC in a string, which
+// may be the user's Escape as well as the start of ST, is settled in time.
 std::optional<Millis> KeyDecoder::deadline() const {
-  if (length_ == 0 && skipping_ == Skipping::nothing) return std::nullopt;
+  bool pending = length_ > 0 || (skipping_ == Skipping::controlString && stringEscape_);
+  if (!pending) return std::nullopt;
   return lastAt_ + escapeTimeout_;
 }
 
 void KeyDecoder::expire(Millis now, KeyQueue& keys) {
   if (!deadline() || now < *deadline()) return;
-  if (skipping_ != Skipping::nothing) return stopSkipping();
+  if (skipping_ == Skipping::controlString) {
+    stopSkipping();
+    backslashDue_ = true;
+    return;
+  }
+  // What follows a sequence dropped unfinished is its tail, which no key sends alone.
+  bool tailDue = length_ > 2 && !isMouse(std::span<const std::uint8_t>(sequence_.data(), length_));
   settle(keys);
+  if (tailDue) skipping_ = Skipping::controlSequence;
 }
 
 void KeyDecoder::take(std::uint8_t byte, Millis at, KeyQueue& keys) {
+  if (std::exchange(backslashDue_, false) && byte == '\\') return;
   if (skipping_ != Skipping::nothing) return skip(byte, at, keys);
   if (length_ == 0) return takePlain(byte, at, keys);
   auto held = std::span<const std::uint8_t>(sequence_.data(), length_);
@@ -341,24 +359,29 @@ void KeyDecoder::take(std::uint8_t byte, Millis at, KeyQueue& keys) {
   }
 }
 
-// ESC alone is Escape; ESC O or ESC [ alone is Alt+O or Alt+[; any other unfinished sequence is
-// dropped.
+// ESC alone is Escape; ESC O or ESC [ alone is Alt+O or Alt+[ (the 8-bit CSI alone is nothing);
+// any other unfinished sequence is dropped.
 void KeyDecoder::settle(KeyQueue& keys) {
   if (length_ == 1) keys.pushCode(kEsc);
-  if (length_ == 2) pushKey(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
+  if (length_ == 2 && !eightBitCsi_) {
+    pushKey(std::span<const std::uint8_t>(sequence_.data(), length_), keys);
+  }
   length_ = 0;
 }
 
 void KeyDecoder::skip(std::uint8_t byte, Millis at, KeyQueue& keys) {
   lastAt_ = at;
-  if (skipping_ == Skipping::controlSequence) {
-    if (!isPrintable(byte)) {
-      stopSkipping();
-      return takePlain(byte, at, keys);
-    }
-    if (isFinal(byte) || ++skipped_ > kMaxSkipped) stopSkipping();
-    return;
+  if (skipping_ == Skipping::controlString) return skipString(byte, at, keys);
+  if (!isPrintable(byte)) {
+    stopSkipping();
+    return takePlain(byte, at, keys);
   }
+  if (isFinal(byte) || ++skipped_ > kMaxSkipped) stopSkipping();
+}
+
+// A control string ends at BEL or ST: ESC and a backslash, or the 8-bit ST, alone or in UTF-8
+// (C2 9C), never a byte of a UTF-8 character of the string's text.
+void KeyDecoder::skipString(std::uint8_t byte, Millis at, KeyQueue& keys) {
   if (stringEscape_) {
     stopSkipping();
     if (byte == '\\') return;
@@ -366,21 +389,47 @@ void KeyDecoder::skip(std::uint8_t byte, Millis at, KeyQueue& keys) {
     takePlain(kEsc, at, keys);
     return take(byte, at, keys);
   }
-  if (byte == kBel) return stopSkipping();
+  bool st8 = byte == kSt && (stringUtf8Due_ == 0 || stringLast_ == 0xC2);
+  if (byte == kBel || st8) return stopSkipping();
   if (byte == kEsc) {
     stringEscape_ = true;
     return;
   }
-  if (++skipped_ > kMaxSkipped) {
+  // No answer holds another control byte: what was taken for one was not, and the byte is the
+  // key it is, so that keys typed after a stray opener are not lost.
+  if (byte < 0x20 || byte == 0x7F) {
     stopSkipping();
-    takePlain(byte, at, keys);
+    return takePlain(byte, at, keys);
   }
+  if ((byte & 0xC0) == 0x80 && stringUtf8Due_ > 0) {
+    --stringUtf8Due_;
+  } else {
+    stringUtf8Due_ = byte > 0xF4 ? 0 : byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC2 ? 1 : 0;
+  }
+  stringLast_ = byte;
 }
 
 void KeyDecoder::stopSkipping() {
   skipping_ = Skipping::nothing;
   skipped_ = 0;
   stringEscape_ = false;
+  stringUtf8Due_ = 0;
+  stringLast_ = 0;
+}
+
+// An 8-bit control, as a byte or in UTF-8: CSI starts a sequence as ESC [ does, an opener a
+// control string; the rest are nothing.
+void KeyDecoder::takeControl(char32_t code, Millis at) {
+  if (code == kCsi) {
+    sequence_[0] = kEsc;
+    sequence_[1] = '[';
+    length_ = 2;
+    eightBitCsi_ = true;
+    lastAt_ = at;
+  } else if (opensString8(code)) {
+    skipping_ = Skipping::controlString;
+    lastAt_ = at;
+  }
 }
 
 void KeyDecoder::takePlain(std::uint8_t byte, Millis at, KeyQueue& keys) {
@@ -388,8 +437,10 @@ void KeyDecoder::takePlain(std::uint8_t byte, Millis at, KeyQueue& keys) {
     if ((byte & 0xC0) == 0x80) {
       utf8_ = (utf8_ << 6) | (byte & 0x3F);
       if (--utf8Due_ > 0) return;
+      if (utf8_ < kUtf8Smallest[utf8Length_]) return;
+      if (utf8_ < 0xA0) return takeControl(utf8_, at);
       // Only characters above ASCII: CP437's glyphs for 1-31 and 127 would pose as control keys.
-      int code = utf8_ >= kUtf8Smallest[utf8Length_] ? cp437Of(utf8_) : -1;
+      int code = cp437Of(utf8_);
       if (code >= 0x80) keys.pushCode(static_cast<std::uint8_t>(code));
       return;
     }
@@ -398,7 +449,10 @@ void KeyDecoder::takePlain(std::uint8_t byte, Millis at, KeyQueue& keys) {
   if (byte == kEsc) {
     sequence_[0] = byte;
     length_ = 1;
+    eightBitCsi_ = false;
     lastAt_ = at;
+  } else if (byte >= 0x80 && byte < 0xA0) {
+    takeControl(byte, at);
   } else if (byte == 127) {
     keys.pushCode(8);
   } else if (byte > 0 && byte < 0x80) {

@@ -8,6 +8,7 @@
 #include "platform/audio/live_speaker.hpp"
 #include "platform/audio/output_presence.hpp"
 #include "platform/audio/wav_speaker.hpp"
+#include "platform/types/printable.hpp"
 
 namespace platform::audio {
 
@@ -25,13 +26,14 @@ std::unique_ptr<Speaker> openSpeaker(const SoundChoice& sound, std::string& refu
   if (sound.sink == SoundSink::off) return std::make_unique<Silence>();
   if (sound.sink == SoundSink::wav) {
     const std::string& path = sound.wavPath;
+    const std::string shown = printable(path);
     WavFile::Opened opened = WavFile::Opened::failed;
     std::unique_ptr<WavSpeaker> recorder = WavSpeaker::create(path, opened);
     if (opened == WavFile::Opened::notRegular) {
-      refusal = "cannot record the sound into " + path + ": not a regular file";
+      refusal = "cannot record the sound into " + shown + ": not a regular file";
       exitCode = 2;
     } else if (!recorder) {
-      refusal = "cannot record the sound into " + path + ": " + std::strerror(errno);
+      refusal = "cannot record the sound into " + shown + ": " + std::strerror(errno);
       exitCode = 1;
     }
     return recorder;

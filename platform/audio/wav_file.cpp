@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/audio/tone_renderer.hpp"
+#include "platform/disk_path.hpp"
 #include "platform/write_all.hpp"
 
 namespace platform::audio {
@@ -39,8 +40,17 @@ std::string_view asText(const unsigned char* bytes, std::size_t length) {
 }  // namespace
 
 WavFile::Opened WavFile::create(const std::string& path) {
+  if (!ownLinksFollowed(path)) {
+    errno = EACCES;
+    return Opened::failed;
+  }
+  // The kernel follows the player's own links (also those it makes up, as /dev/fd's); a path that
+  // was no link is opened only if no link has been planted there since.
+  struct stat before {};
+  bool link = lstat(path.c_str(), &before) == 0 && S_ISLNK(before.st_mode);
   // Non-blocking, so that opening a pipe waits for no reader; without a reader it fails at once.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (link ? 0 : O_NOFOLLOW);
+  fd_ = ::open(path.c_str(), flags, 0666);
   if (fd_ < 0) return errno == ENXIO || errno == EISDIR ? Opened::notRegular : Opened::failed;
   struct stat info {};
   if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -48,9 +58,9 @@ WavFile::Opened WavFile::create(const std::string& path) {
     fd_ = -1;
     return Opened::notRegular;
   }
-  int flags = fcntl(fd_, F_GETFL);
+  int status = fcntl(fd_, F_GETFL);
   bool emptied =
-      flags >= 0 && fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == 0 && ftruncate(fd_, 0) == 0;
+      status >= 0 && fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) == 0 && ftruncate(fd_, 0) == 0;
   if (emptied) writeHeader(0);
   if (!emptied || error_ != 0) {
     int error = emptied ? error_ : errno;

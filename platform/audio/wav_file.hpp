@@ -25,7 +25,7 @@ class WavFile {
   // Creates or empties the file and writes its header, never waiting: a pipe with no reader
   // cannot hold it. notRegular, with nothing written, when the path names anything but a regular
   // file or none (a pipe, a folder, a device); failed, with errno set, when it cannot be opened
-  // or its header written.
+  // or its header written, or stands behind a link the player did not make (EACCES).
   Opened create(const std::string& path);
   // Samples that stay.
   void append(std::span<const std::int16_t> samples);

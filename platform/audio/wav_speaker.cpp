@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/end_signals.hpp"
+#include "platform/types/printable.hpp"
 #include "platform/types/program_end.hpp"
 
 namespace platform::audio {
@@ -63,7 +64,7 @@ std::string WavSpeaker::finish() {
 
 std::string WavSpeaker::failure() const {
   if (file_.error() == 0) return {};
-  return "cannot record the sound into " + path_ + ": " + std::strerror(file_.error());
+  return "cannot record the sound into " + printable(path_) + ": " + std::strerror(file_.error());
 }
 
 void WavSpeaker::tone(Millis at, int hz) {

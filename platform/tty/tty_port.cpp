@@ -36,14 +36,14 @@ void TtyPort::write(std::string_view bytes) {
   writeAll(kOutput, bytes);
 }
 
+// Raw reads return 0 when nothing has come, also when input poll announced was taken away in
+// between (a Ctrl-Z discards what was typed before it): only the terminal itself tells a hang-up,
+// by EIO here or by a hang-up at the next wait.
 std::size_t TtyPort::read(std::span<std::uint8_t> buffer) {
-  bool announced = inputReady_;
-  inputReady_ = false;
   for (;;) {
     ssize_t n = ::read(kInput, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    // Raw reads return 0 when nothing has come; after poll said input is there, 0 is its end.
-    if ((n == 0 && announced) || (n < 0 && errno == EIO)) hangUp();
+    if (n < 0 && errno == EIO) hangUp();
     return n > 0 ? static_cast<std::size_t>(n) : 0;
   }
 }
@@ -60,7 +60,6 @@ void TtyPort::wait(std::optional<Millis> until, bool) {
   int ready = ppoll(fds.data(), fds.size(), until ? &timeout : nullptr, nullptr);
   if (ready <= 0) return;
   if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hangUp();
-  inputReady_ = (fds[0].revents & POLLIN) != 0;
 }
 
 Millis TtyPort::now() {

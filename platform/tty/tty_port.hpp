@@ -29,8 +29,7 @@ class TtyPort final : public TerminalPort {
   static constexpr int kOutput = 1;
 
   Modes modes_;
-  TerminalSize size_;        // as last measured; 0 x 0 until the terminal tells
-  bool inputReady_ = false;  // the last wait ended with input said to be there
+  TerminalSize size_;  // as last measured; 0 x 0 until the terminal tells
 };
 
 }  // namespace platform::tty

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "tests/audio/square_check.hpp"
 #include "tests/audio/wav_reader.hpp"
 #include "tests/full_disk.hpp"
+#include "tests/support/as_user.hpp"
 
 namespace platform::audio {
 namespace {
@@ -73,14 +76,78 @@ TEST_F(WavSpeakerTest, WritesA48kHzMono16BitFileOfTheTimeline) {
   EXPECT_EQ(segmentFault(wav.samples, {24 + 48 + 4800, 4800, 50}), "");
 }
 
+// The refusal repeats the path harmlessly: a control byte in it could act on the terminal.
 TEST_F(WavSpeakerTest, AFileThatCannotBeCreatedIsRefused) {
-  std::string path = file("missing-folder/x.wav");
-  std::string refusal;
-  int exitCode = 0;
-  EXPECT_EQ(openSpeaker({platform::SoundSink::wav, path}, refusal, exitCode), nullptr);
-  EXPECT_EQ(refusal, "cannot record the sound into " + path + ": No such file or directory");
-  EXPECT_EQ(exitCode, 1);
-  EXPECT_FALSE(std::filesystem::exists(path));
+  const struct {
+    std::string path;
+    std::string shown;
+  } cases[] = {
+      {file("missing-folder/x.wav"), file("missing-folder/x.wav")},
+      {file("\x1b]0;owned\x07/\x1b[2J.wav"), file("?]0;owned?/?[2J.wav")},
+  };
+  for (const auto& c : cases) {
+    std::string refusal;
+    int exitCode = 0;
+    EXPECT_EQ(openSpeaker({platform::SoundSink::wav, c.path}, refusal, exitCode), nullptr);
+    EXPECT_EQ(refusal, "cannot record the sound into " + c.shown + ": No such file or directory");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(c.path));
+  }
+}
+
+// The sound goes through a link only when the player made it: another user's link in a shared
+// folder, or its owner's, cannot aim the recording at the player's files. Played as a user of its
+// own, with links made by others.
+TEST_F(WavSpeakerTest, FollowsOnlyThePlayersOwnLinks) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser plays as another user";
+  constexpr uid_t kPlayer = 4141, kFolderOwner = 4242, kStranger = 4343;
+  const std::string shared = file("shared"), mine = file("mine");
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
+  chmod(shared.c_str(), 01777);
+  std::filesystem::create_directory(mine);
+  ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayer), 0);
+  chmod(dir_.c_str(), 0755);
+  const struct {
+    const char* what;
+    uid_t maker;
+    bool recorded;
+  } cases[] = {
+      {"the player's", kPlayer, true},
+      {"a stranger's", kStranger, false},
+      {"the folder owner's", kFolderOwner, false},
+  };
+  std::vector<std::string> links, files;
+  for (const auto& c : cases) {
+    files.push_back(mine + "/" + std::to_string(c.maker) + ".txt");
+    links.push_back(shared + "/" + std::to_string(c.maker) + ".wav");
+    { std::ofstream(files.back()) << "mine"; }
+    ASSERT_EQ(chown(files.back().c_str(), kPlayer, kPlayer), 0);
+    std::filesystem::create_symlink(files.back(), links.back());
+    ASSERT_EQ(lchown(links.back().c_str(), c.maker, c.maker), 0);
+  }
+  std::optional<std::string> played = tests::asUser(kPlayer, dir_.string(), [&] {
+    std::string seen;
+    for (const std::string& link : links) {
+      std::string refusal;
+      int exitCode = 0;
+      bool opened = openSpeaker({platform::SoundSink::wav, link}, refusal, exitCode) != nullptr;
+      seen += opened                                                                      ? '+'
+              : refusal == "cannot record the sound into " + link + ": Permission denied" ? '-'
+                                                                                          : '?';
+    }
+    return seen;
+  });
+  if (!played) GTEST_SKIP() << "the player cannot reach the temporary folder";
+  ASSERT_EQ(played->size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ((*played)[i], cases[i].recorded ? '+' : '-');
+    std::ifstream in(files[i], std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, cases[i].recorded ? "RIFF" : "mine");
+  }
 }
 
 // Only a regular file, new or existing, takes the sound; anything else is refused at once, with

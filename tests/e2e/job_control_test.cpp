@@ -78,6 +78,10 @@ class ForegroundJob {
   }
 
   bool stopped() const { return processState() == 'T'; }
+  bool ended() const {
+    char state = processState();
+    return state == 'Z' || state == '?';
+  }
   bool raw() const { return (modes().c_lflag & ICANON) == 0; }
   termios modes() const {
     termios now{};
@@ -94,6 +98,15 @@ class ForegroundJob {
   void type(char key) {
     ssize_t ignored = write(master_, &key, 1);
     (void)ignored;
+  }
+  // A key, then Ctrl-Z after the gap: the stop discards the key as the program is about to read
+  // it.
+  void typeThenStop(char key, std::chrono::microseconds gap) {
+    type(key);
+    const auto until = std::chrono::steady_clock::now() + gap;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    type(kCtrlZ);
   }
   void signal(int number) { kill(-job_, number); }
 
@@ -180,6 +193,23 @@ TEST(JobControl, ACtrlZAtOnceAfterEachResumeStopsWithTheTerminalGivenBack) {
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << *status;
   EXPECT_TRUE(sameModes(job.modes(), job.modesBefore()));
+}
+
+// A key typed just before Ctrl-Z is taken away by the stop after the program saw it come: the
+// resumed game goes on, since only a terminal really gone ends it.
+TEST(JobControl, AKeyJustBeforeCtrlZLeavesTheResumedGameGoing) {
+  ForegroundJob job;
+  ASSERT_TRUE(job.waitFor([&] { return job.raw(); })) << "the program never took the terminal";
+  constexpr char kIdleKey = '~';  // nothing at the menu
+  int cycle = 0;
+  for (; cycle < kCycles && !job.ended(); ++cycle) {
+    job.typeThenStop(kIdleKey, std::chrono::microseconds(cycle % 64));
+    ASSERT_TRUE(job.waitFor([&] { return job.stopped() || job.ended(); })) << cycle;
+    if (job.ended()) break;
+    job.signal(SIGCONT);
+    ASSERT_TRUE(job.waitFor([&] { return job.raw() || job.ended(); })) << cycle;
+  }
+  EXPECT_EQ(cycle, kCycles) << "the game ended at cycle " << cycle << " of " << kCycles;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -276,6 +277,44 @@ TEST_F(ScoreFilePlaces, TooManyOpenFilesIsNoMissingFile) {
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
 }
 
+// Two games finishing a turn together on a player's first run, when the folder of the score file
+// is not there yet: both keep their places, round after round.
+TEST_F(TopTenScreen, TwoGamesOnAFirstRunBothKeepTheirPlaces) {
+  constexpr int kRounds = 100;
+  int lost = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    kids::records.scoreFilePath = "round" + std::to_string(round) + "/gallows/NOOSELET.SCO";
+    int barrier[2];
+    ASSERT_EQ(pipe(barrier), 0);
+    pid_t games[2];
+    const char* names[] = {"Ann", "Sue"};
+    for (int game = 0; game < 2; ++game) {
+      games[game] = fork();
+      ASSERT_GE(games[game], 0);
+      if (games[game] == 0) {
+        close(barrier[1]);
+        char go = 0;
+        bool started = read(barrier[0], &go, 1) == 1;
+        playedTurn(names[game], 12, 3);
+        _exit(started && show() == 0 ? 0 : 1);
+      }
+    }
+    close(barrier[0]);
+    ASSERT_EQ(write(barrier[1], "gg", 2), 2);
+    close(barrier[1]);
+    for (pid_t game : games) {
+      int status = 0;
+      ASSERT_EQ(waitpid(game, &status, 0), game);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string saved = readFile(kids::records.scoreFilePath);
+    bool both = saved.find("\r\nAnn\r\n") != std::string::npos &&
+                saved.find("\r\nSue\r\n") != std::string::npos;
+    if (!both) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "rounds of " << kRounds << " that kept one entry";
+}
+
 TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
   playedTurn("Sue", 12, 0);
   // The game was left with Escape: neither the results nor the Top Ten are shown.
@@ -338,14 +377,14 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
     kids::TopTenRecord record;
   } cases[] = {
       {"truncated", "7\r\n 8.5E+01\r\nAnn", 1, {7, 85, "Ann", "", ""}},
-      {"missing records", "7\r\n", 10, {0, 0, "No One", "", ""}},
+      {"missing records", "7\r\n", 10, {0, 0, "", "", ""}},
       {"overlong texts",
        "  12\r\n75  \r\n" + std::string(40, 'n') + "\r\n" + std::string(20, 'd') + "\r\n" +
            std::string(20, 't'),
        1,
        {12, 75, std::string(16, 'n'), std::string(10, 'd'), std::string(9, 't')}},
       {"absurd numbers", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\nnan\r\n", 1, {0, 0, "A", "B", "C"}},
-      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "No One", "", ""}},
+      {"infinity", "99999\r\n1e300\r\nA\r\nB\r\nC\r\nx\r\ninf", 2, {0, 0, "", "", ""}},
       {"UTF-8 name", "1\r\n1\r\nCr\xC3\xA8me\r\n", 1, {1, 1, "Cr\x8Ame", "", ""}},
       {"Ctrl-Z", "5\r\n1\r\nAnn\x1A\r\nD\r\nT", 1, {5, 1, "Ann", "", ""}},
   };
@@ -385,6 +424,8 @@ TEST_F(TopTenScreen, AFilePlainlyNoTopTenIsNeverReplaced) {
       {"a NUL past the table", kFreshFile + "notes\r\n" + '\0'},
       {"one long line", std::string(200 * 1024, 'x')},
       {"a table, then a long tail", kFreshFile + std::string(100 * 1024, 'x')},
+      {"a PNG picture, its NULs after a Ctrl-Z",
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -396,23 +437,25 @@ TEST_F(TopTenScreen, AFilePlainlyNoTopTenIsNeverReplaced) {
   }
 }
 
-// Places a short file lacks are empty places: shown and saved as No One's.
-TEST_F(TopTenScreen, EmptyPlacesAreSavedAsNoOnes) {
-  writeFile("NOOSELET.SCO", record("7", "85", "Ann"));
+// A short file's missing places, and an empty name, stay empty: shown as a row of points and
+// saved as they were read; only a fresh table names its places No One.
+TEST_F(TopTenScreen, EmptyNamesStayEmpty) {
+  writeFile("NOOSELET.SCO", record("7", "85", "Ann") + record("3", "60", ""));
   playedTurn("Sue", 12, 3);
   EXPECT_EQ(show(), 0);
   const std::string saved = readFile("NOOSELET.SCO");
   EXPECT_TRUE(saved.starts_with(record("12", " 7.5000000000E+01", "Sue") +
-                                record("7", " 8.5000000000E+01", "Ann")))
+                                record("7", " 8.5000000000E+01", "Ann") +
+                                record("3", " 6.0000000000E+01", "")))
       << saved;
-  EXPECT_EQ(trimmed(machine.row(8)),
-            std::string(16, ' ') + "  0 words with   0% is No One.......... on  at");
-  EXPECT_EQ(foregroundAt(39, 8), kit::colour::white) << "an empty place's name";
-  std::size_t noOnes = 0;
-  for (std::size_t at = 0; (at = saved.find("\r\nNo One\r\n", at)) != std::string::npos; ++at) {
-    ++noOnes;
-  }
-  EXPECT_EQ(noOnes, 8u);
+  EXPECT_EQ(
+      trimmed(machine.row(8)),
+      std::string(7, ' ') + "  3 words with  60% is ................ on 12-09-1993 at 03:45 pm");
+  EXPECT_EQ(trimmed(machine.row(9)),
+            std::string(16, ' ') + "  0 words with   0% is ................ on  at");
+  EXPECT_EQ(foregroundAt(39, 9), kit::colour::white) << "an empty place's points";
+  EXPECT_EQ(saved.find("No One"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("0\r\n 0.0000000000E+00\r\n\r\n\r\n\r\n"), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -124,17 +124,30 @@ TEST_F(ByteTerminalTest, ATerminalTooSmallIsAskedForRoomOnceAndRepaintedWhenResi
   EXPECT_EQ(asked.find('X'), std::string::npos);
   terminal.present(frameWith('Y', 0x1E));
   EXPECT_EQ(taken(), "");
+  // No key acts on a screen the player cannot see: typed while asked, or with the shrinking.
+  port->arrivals = {{0, "a\x1b[A"}, {10, "\x1b"}};
+  terminal.sleepUntil(100, keys);
+  EXPECT_TRUE(keys.empty());
 
   port->terminalSize = {80, 25};
   port->resized = true;
+  port->arrivals = {{100, "b"}};
   terminal.pollKeys(keys);
   std::string repainted = taken();
+  ASSERT_EQ(keys.size(), 1);
+  EXPECT_EQ(keys.pop(), 'b') << "typed with the screen shown again";
   EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos);
   EXPECT_NE(repainted.find('Y'), std::string::npos);
   // Disturbed with nothing changed, as after a stop: everything is drawn again.
   port->resized = true;
   terminal.pollKeys(keys);
   EXPECT_EQ(taken(), repainted);
+
+  port->terminalSize = {20, 10};
+  port->resized = true;
+  port->arrivals = {{100, "a"}};
+  terminal.pollKeys(keys);
+  EXPECT_TRUE(keys.empty()) << "typed as the window shrank";
 }
 
 TEST_F(ByteTerminalTest, TheEndLeavesTheLastScreenOrGivesTheTerminalBackOnce) {

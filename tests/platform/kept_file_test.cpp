@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/full_disk.hpp"
+#include "tests/support/as_user.hpp"
 #include "tests/temp_directory.hpp"
 
 namespace {
@@ -82,15 +84,24 @@ TEST_F(KeptFileTest, FollowsSymbolicLinks) {
   EXPECT_EQ(entries("keep/deeper"), 1);
 }
 
-// In a folder others write to, a link is followed only when the player or the folder's owner
-// made it, and a file is made behind a link only when it is the player's own: another user's link
-// cannot aim the program at the player's files.
-TEST_F(KeptFileTest, FollowsOnlyTheLinksOfThePlayerAndTheFoldersOwner) {
-  if (geteuid() != 0) GTEST_SKIP() << "only the superuser makes links as other users";
-  constexpr uid_t kFolderOwner = 4242, kStranger = 4343;
-  fs::create_directory("shared");
-  ASSERT_EQ(chown("shared", kFolderOwner, kFolderOwner), 0);
-  chmod("shared", 01777);
+// A link is followed only when the player made it: whoever else did, a stranger in a shared
+// folder or the owner of a folder the player was given, could aim the program at the player's
+// files. Played as a user of its own, with links made by others.
+TEST_F(KeptFileTest, FollowsOnlyThePlayersOwnLinks) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser plays as another user";
+  constexpr uid_t kPlayer = 4141, kFolderOwner = 4242, kStranger = 4343;
+  const struct {
+    const char* name;
+    mode_t mode;
+  } folders[] = {{"sticky", 01777}, {"class", 0777}};
+  for (const auto& f : folders) {
+    fs::create_directory(f.name);
+    ASSERT_EQ(chown(f.name, kFolderOwner, kFolderOwner), 0);
+    chmod(f.name, f.mode);
+  }
+  fs::create_directory("mine");
+  ASSERT_EQ(chown("mine", kPlayer, kPlayer), 0);
+  chmod(directory().c_str(), 0755);
   const struct {
     const char* what;
     const char* link;
@@ -101,27 +112,46 @@ TEST_F(KeptFileTest, FollowsOnlyTheLinksOfThePlayerAndTheFoldersOwner) {
     FileState opens;
     bool replaced;
   } cases[] = {
-      {"the player's", "shared/OWN.SCO", "../own.txt", "own.txt", true, 0, FileState::opened, true},
-      {"the folder owner's", "shared/OWNER.SCO", "../owner.txt", "owner.txt", true, kFolderOwner,
+      {"the player's", "sticky/OWN.SCO", "../mine/own.txt", "mine/own.txt", true, kPlayer,
        FileState::opened, true},
-      {"a stranger's", "shared/NOTES.SCO", "../notes.txt", "notes.txt", true, kStranger,
+      {"the player's, dangling", "sticky/NEW.SCO", "../mine/new.txt", "mine/new.txt", false,
+       kPlayer, FileState::missing, true},
+      {"a stranger's", "sticky/NOTES.SCO", "../mine/notes.txt", "mine/notes.txt", true, kStranger,
        FileState::unreadable, false},
-      {"the player's, dangling", "shared/NEW.SCO", "../new.txt", "new.txt", false, 0,
-       FileState::missing, true},
-      {"the folder owner's, dangling", "shared/LATER.SCO", "../later.txt", "later.txt", false,
-       kFolderOwner, FileState::missing, false},
-      {"a stranger's, dangling", "shared/MADE.SCO", "../made.txt", "made.txt", false, kStranger,
-       FileState::unreadable, false},
-      {"the player's, through a stranger's", "shared/CHAIN.SCO", "NOTES.SCO", "notes.txt", true, 0,
-       FileState::unreadable, false},
+      {"a stranger's, dangling", "sticky/MADE.SCO", "../mine/made.txt", "mine/made.txt", false,
+       kStranger, FileState::unreadable, false},
+      {"the sticky folder owner's", "sticky/OWNER.SCO", "../mine/owner.txt", "mine/owner.txt", true,
+       kFolderOwner, FileState::unreadable, false},
+      {"the class folder owner's", "class/CLASS.SCO", "../mine/class.txt", "mine/class.txt", true,
+       kFolderOwner, FileState::unreadable, false},
+      {"the folder owner's, dangling", "class/LATER.SCO", "../mine/later.txt", "mine/later.txt",
+       false, kFolderOwner, FileState::unreadable, false},
+      {"the player's, through a stranger's", "sticky/CHAIN.SCO", "NOTES.SCO", "mine/notes.txt",
+       true, kPlayer, FileState::unreadable, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.there) writeFile(c.file, "mine");
+    if (c.there) {
+      writeFile(c.file, "mine");
+      ASSERT_EQ(chown(c.file, kPlayer, kPlayer), 0);
+    }
     fs::create_symlink(c.to, c.link);
     ASSERT_EQ(lchown(c.link, c.maker, c.maker), 0);
-    EXPECT_EQ(opened(c.link), c.opens);
-    EXPECT_EQ(replace(c.link), c.replaced);
+  }
+  std::optional<std::string> played = tests::asUser(kPlayer, directory(), [&] {
+    std::string seen;
+    for (const auto& c : cases) {
+      seen += std::to_string(static_cast<int>(opened(c.link)));
+      seen += replace(c.link) ? '+' : '-';
+    }
+    return seen;
+  });
+  if (!played) GTEST_SKIP() << "the player cannot reach the temporary folder";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(played->size(), 2 * std::size(cases));
+    EXPECT_EQ((*played)[2 * i] - '0', static_cast<int>(c.opens));
+    EXPECT_EQ((*played)[2 * i + 1] == '+', c.replaced);
     EXPECT_EQ(fs::exists(c.file), c.there || c.replaced);
     if (fs::exists(c.file)) {
       EXPECT_EQ(readFile(c.file), c.replaced ? kWritten : "mine");

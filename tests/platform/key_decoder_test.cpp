@@ -163,16 +163,19 @@ const Case kCases[] = {
     {"ESC then [ 20 ms later starts a sequence", {{0, "\033"}, {20, "["}, {25, "A"}}, {0, 72}},
     {"ESC is still pending at 29 ms", {{0, "\033"}, {29, ""}, {29, "a"}}, {0, 30}},
     {"ESC alone for 30 ms is Escape", {{0, "\033"}, {30, ""}, {31, "a"}}, {27, 'a'}},
-    {"ESC then a letter 40 ms later is Escape and the letter", {{0, "\033"}, {40, "A"}}, {27, 'A'}},
+    // After a busy moment the bytes read at once may have come in time: they go together.
+    {"ESC and a letter read together late are Alt and the letter",
+     {{0, "\033"}, {40, "a"}},
+     {0, 30}},
     {"ESC ESC: the first is Escape", at0("\033\033[A\033\033"), {27, 0, 72, 27}},
     {"ESC and another control byte: Escape and the byte", at0("\033\x01"), {27, 1}},
     {"ESC O alone is Alt+O", {{0, "\033O"}, {30, ""}}, {0, 24}},
     {"the wait restarts with each byte of a sequence",
      {{0, "\033"}, {20, "["}, {49, ""}, {49, "D"}},
      {0, 75}},
-    {"an unfinished sequence is dropped at the deadline",
-     {{0, "\033[1;"}, {30, ""}, {31, "5A"}, {32, "\033[1"}, {90, "B"}},
-     {'5', 'A', 'B'}},
+    {"an unfinished sequence is dropped at the deadline, its tail with it",
+     {{0, "\033[1;"}, {30, ""}, {31, "5A"}, {32, "x"}},
+     {'x'}},
     {"ESC [ alone is Alt+[", {{0, "\033["}, {30, ""}}, {0, 26}},
 
     {"unknown sequences are dropped whole",
@@ -198,9 +201,41 @@ const Case kCases[] = {
     {"ESC and a string's opening byte alone are Alt keys",
      {{0, "\033]"}, {30, ""}, {31, "\033P"}, {61, ""}, {62, "\033X"}, {92, ""}},
      {0, 27, 0, 25, 0, 45}},
-    {"an unended string is given up after the escape timeout",
-     {{0, "\033]11;rgb"}, {29, ":0"}, {59, ""}, {60, "q"}},
-     {'q'}},
+    // However an answer is cut, and however late its parts are read, none of it is typed.
+    {"an answer cut for longer than the escape timeout",
+     {{0, "a\033]11;rgb"}, {29, ":0"}, {59, ""}, {500, "0/0/a"}, {900, ""}, {901, "\007b"}},
+     {'a', 'b'}},
+    {"an answer cut in its ST", {{0, "a\033]0;t\033"}, {30, ""}, {100, "\\b"}}, {'a', 'b'}},
+    {"an answer read late, after a busy moment",
+     {{0, "a\033]11;rgb"}, {100, ":0\007b"}},
+     {'a', 'b'}},
+    {"a cursor report cut for longer than the escape timeout",
+     {{0, "a\033[12;4"}, {30, ""}, {100, "0Rb"}},
+     {'a', 'b'}},
+    {"8-bit answers",
+     at0("a\x9d"
+         "11;rgb:0/0/a\x9c"
+         "b\x9b"
+         "12;40Rc\x9b?1;2cd\x90"
+         "1$r\x9c"
+         "e"),
+     {'a', 'b', 'c', 'd', 'e'}},
+    {"8-bit answers in UTF-8",
+     at0("a\xc2\x9d"
+         "0;t\xc2\x9c"
+         "b\xc2\x9b"
+         "12;40Rc"),
+     {'a', 'b', 'c'}},
+    {"a title's UTF-8 text, whose bytes may be 0x9C, does not end it",
+     at0("a\033]0;\xe2\x80\x9cq\xe2\x80\x9d\007b"),
+     {'a', 'b'}},
+    {"a control byte ends what was taken for an answer, as the key it is",
+     at0("\x9d"
+         "1;x\x7f"
+         "3\r\x9d"
+         "y\x18z"),
+     {8, '3', 13, 24, 'z'}},
+    {"the 8-bit CSI alone is nothing", {{0, "a\x9b"}, {30, ""}, {31, "b"}}, {'a', 'b'}},
     {"device attributes, however long",
      at0("a\033[?64;1;2;6;9;15;16;17;18;21;22;28;29cb\033[>41;380;0cc"),
      {'a', 'b', 'c'}},
@@ -248,12 +283,16 @@ TEST(KeyDecoder, GivesUpARunawaySequenceAndReadsOn) {
   EXPECT_EQ(drain(keys), (std::vector<int>{0, 80, 'q'}));
 }
 
-// A string that never ends holds back no more than its first 4096 bytes.
-TEST(KeyDecoder, GivesUpARunawayStringAndReadsOn) {
+// An answer is dropped whole however long it runs, in one read or many.
+TEST(KeyDecoder, DropsAnAnswerWholeHoweverLong) {
   KeyDecoder decoder;
   KeyQueue keys;
-  decoder.feed(bytesOf("\033]" + std::string(4096, ';') + "q"), 0, keys);
-  EXPECT_EQ(drain(keys), (std::vector<int>{'q'}));
+  decoder.feed(bytesOf("a\033]" + std::string(100000, ';') + "q\033\\b"), 0, keys);
+  EXPECT_EQ(drain(keys), (std::vector<int>{'a', 'b'}));
+  decoder.feed(bytesOf("\x9d"), 1, keys);
+  for (int part = 0; part < 100; ++part) decoder.feed(bytesOf(std::string(1000, 'x')), 2, keys);
+  decoder.feed(bytesOf("\007c"), 3, keys);
+  EXPECT_EQ(drain(keys), (std::vector<int>{'c'}));
 }
 
 TEST(KeyDecoder, SurvivesAMegabyteOfRandomBytes) {
@@ -274,10 +313,13 @@ TEST(KeyDecoder, SurvivesAMegabyteOfRandomBytes) {
     ASSERT_LE(keys.size(), KeyQueue::kCapacity);
     if (random() % 2) drain(keys);
   }
+  // A BEL ends any answer still open, then keys are keys.
   decoder.expire(now + 1000, keys);
   drain(keys);
-  decoder.feed(bytesOf("H"), now + 1001, keys);
-  EXPECT_EQ(drain(keys), (std::vector<int>{'H'}));
+  decoder.feed(bytesOf("\007H"), now + 1001, keys);
+  std::vector<int> last = drain(keys);
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(last.back(), 'H');
 }
 
 }  // namespace
