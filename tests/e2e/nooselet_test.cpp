@@ -187,11 +187,18 @@ TEST(Nooselet, TooSmallAsksForRoomAndGoesOnWhenEnlarged) {
   ASSERT_TRUE(asksForRoom(s)) << s.screenText();
   s.resize(80, 25);
   ASSERT_TRUE(atMenu(s)) << s.screenText();
-  // Made small at the menu, the program still answers: H turns the sound off behind the message.
+  // Made small at the menu, a key typed behind the message is read and dropped: it never acts on
+  // a screen the player cannot see, and the next one acts once the menu shows again.
   s.resize(79, 25);
   ASSERT_TRUE(asksForRoom(s)) << s.screenText();
+  ASSERT_TRUE(s.waitFor([&] { return s.waitingForKey(); }));
+  const long long readBefore = s.bytesRead();
   s.type("h");
+  ASSERT_TRUE(s.waitFor([&] { return s.bytesRead() > readBefore && s.waitingForKey(); }));
   s.resize(100, 30);
+  ASSERT_TRUE(atMenu(s)) << s.screenText();
+  EXPECT_NE(s.text(59, 12, 3), "ON ");
+  s.type("h");
   ASSERT_TRUE(s.waitForText(59, 12, "ON ")) << s.screenText();
   EXPECT_EQ(s.text(25, 5, 21), "Nooselet Options Menu");
   EXPECT_EQ(s.background(1, 1), kBlue);
