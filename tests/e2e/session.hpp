@@ -60,16 +60,13 @@ inline std::string row(const PtySession& s, int r) {
   return text;
 }
 
-// The screen from a row to the bottom as one line: the rows whole, one after the other, without
-// the blanks after the last text. A line longer than a row fills each row to its last column, so
-// it reads back as the program wrote it whatever its length, a blank at a row's end included.
-inline std::string unwrapped(const PtySession& s, int first = 1) {
+// The screen as one line: the rows whole, one after the other, without the blanks after the last
+// text. A line longer than a row fills each row to its last column, so it reads back as the
+// program wrote it whatever its length, a blank at a row's end included.
+inline std::string unwrapped(const PtySession& s) {
   std::istringstream rows(s.screenText());
   std::string text;
-  int r = 1;
-  for (std::string line; std::getline(rows, line); ++r) {
-    if (r >= first) text += line;
-  }
+  for (std::string line; std::getline(rows, line);) text += line;
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
