@@ -8,7 +8,8 @@ endif()
 include(GNUInstallDirs)
 # A value given on the command line without a type is taken as it stands: a PATH cache entry
 # would make it absolute against the current directory, not the prefix.
-set(data_dir_help "The games' read-only data (nooselet's word list), relative to the prefix or absolute")
+set(data_dir_help
+    "The games' read-only data (nooselet's word list), relative to the prefix or absolute")
 get_property(data_dir_type CACHE GALLOWS_DATA_DIR PROPERTY TYPE)
 if(data_dir_type STREQUAL "UNINITIALIZED")
   set_property(CACHE GALLOWS_DATA_DIR PROPERTY TYPE PATH)

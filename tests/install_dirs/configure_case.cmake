@@ -1,5 +1,6 @@
 # Configures the install folders afresh with a packager's options, then once more from the cache
-# as a rebuild does, and checks both times the folders the configure step reports.
+# as a rebuild does, and checks both times the folders the configure step reports (OPTIONS: the
+# options joined by |).
 file(REMOVE_RECURSE ${BUILD})
 file(MAKE_DIRECTORY ${BUILD})
 string(REPLACE "|" ";" options "${OPTIONS}")
@@ -12,7 +13,8 @@ foreach(run first again)
   endif()
   string(FIND "${out}" "Installs the programs into ${PROGRAMS}, the word list into ${DATA}\n" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "${run} configure: expected programs in ${PROGRAMS}, data in ${DATA}:\n${out}")
+    message(FATAL_ERROR
+            "${run} configure: expected programs in ${PROGRAMS}, data in ${DATA}:\n${out}")
   endif()
   set(options "")
 endforeach()
