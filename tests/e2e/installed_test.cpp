@@ -107,28 +107,58 @@ bool showsAnywhere(const PtySession& s, const std::string& utf8) {
   return s.screenText().find(utf8) != std::string::npos;
 }
 
-// Each program with its manual page, desktop entry and metainfo, the word list in the data
+// The AppStream id a program's desktop entry, metainfo and icon are named by.
+std::string appId(const std::string& program) {
+  return "io.github.quillbrook_well." + program;
+}
+
+// Each program with its manual page, desktop entry, metainfo and icon, the word list in the data
 // folder; this build's documentation folder holds the README, the licence and the news, and
 // none of a distribution's own files.
 TEST_F(Installed, HoldsEverythingWhereItBelongs) {
   for (const std::string& program : programs()) {
     SCOPED_TRACE(program);
+    const std::string id = appId(program);
     EXPECT_TRUE(fs::is_regular_file(places_.programs / program))
         << places_.programs << " (a build directory first configured before the games went to "
         << "games/ keeps bin: cmake -DCMAKE_INSTALL_BINDIR=games)";
     EXPECT_TRUE(fs::is_regular_file(places_.share / "man/man6" / (program + ".6.gz")));
-    EXPECT_TRUE(fs::is_regular_file(places_.share / "applications" / (program + ".desktop")));
-    EXPECT_TRUE(fs::is_regular_file(places_.share / "metainfo" /
-                                    ("io.github.quillbrook_well." + program + ".metainfo.xml")));
+    EXPECT_TRUE(fs::is_regular_file(places_.share / "applications" / (id + ".desktop")));
+    EXPECT_TRUE(fs::is_regular_file(places_.share / "metainfo" / (id + ".metainfo.xml")));
+    EXPECT_TRUE(fs::is_regular_file(places_.share / "icons/hicolor/scalable/apps" / (id + ".svg")));
+    for (const char* size : {"16x16", "48x48", "512x512"})
+      EXPECT_TRUE(
+          fs::is_regular_file(places_.share / "icons/hicolor" / size / "apps" / (id + ".png")))
+          << size;
   }
   EXPECT_TRUE(fs::is_regular_file(places_.data / "NOOSELET.LST"));
-  EXPECT_TRUE(fs::is_regular_file(places_.share / "icons/hicolor/scalable/apps/gallows.svg"));
-  EXPECT_TRUE(fs::is_regular_file(places_.share / "icons/hicolor/48x48/apps/gallows.png"));
+  // Where this build's nooselet looks for it, from its own folder.
+  if (!testsAnInstallation()) {
+    EXPECT_TRUE(fs::is_regular_file(places_.programs / GALLOWS_DATA_FROM_PROGRAM / "NOOSELET.LST"))
+        << places_.programs / GALLOWS_DATA_FROM_PROGRAM;
+  }
   if (places_.doc.empty()) return;
   for (const char* name : {"README.md", "LICENSE", "NEWS"})
     EXPECT_TRUE(fs::is_regular_file(places_.doc / name)) << name;
   for (const char* name : {"copyright", "changelog.gz"})
     EXPECT_FALSE(fs::exists(places_.doc / name)) << name;
+}
+
+// A software centre shows one game per AppStream id: the metainfo names the desktop entry and the
+// icon by it, and the desktop entry the icon.
+TEST_F(Installed, NamesEachGameByItsAppStreamId) {
+  for (const std::string& program : programs()) {
+    SCOPED_TRACE(program);
+    const std::string id = appId(program);
+    const std::string metainfo = fileText(places_.share / "metainfo" / (id + ".metainfo.xml"));
+    for (const std::string& element :
+         {"<id>" + id + "</id>", "<launchable type=\"desktop-id\">" + id + ".desktop</launchable>",
+          "<icon type=\"stock\">" + id + "</icon>", "<binary>" + program + "</binary>"})
+      EXPECT_NE(metainfo.find(element), std::string::npos) << element;
+    const std::string entry = fileText(places_.share / "applications" / (id + ".desktop"));
+    for (const std::string& line : {"\nIcon=" + id + "\n", "\nExec=" + program + "\n"})
+      EXPECT_NE(entry.find(line), std::string::npos) << line;
+  }
 }
 
 // From an empty directory the installed nooselet finds the installed list, plays a word and keeps

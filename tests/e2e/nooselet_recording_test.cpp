@@ -21,12 +21,11 @@ using platform::audio::kSamplesPerMs;
 
 class NooseletRecording : public tests::InTempDirectory {
  protected:
-  // A line on standard error that wraps from row first to row last, with the end of the screen
-  // that was there before it.
-  static std::string rows(const PtySession& s, int first, int last) {
-    std::string text;
-    for (int r = first; r <= last; ++r) text += row(s, r);
-    std::size_t start = text.find("nooselet: ");
+  // The last line the program wrote on standard error, to the end of the screen; the screen's
+  // rows are read whole, so that a path of any length reads back as it was written.
+  static std::string lastMessage(const PtySession& s) {
+    const std::string text = unwrapped(s);
+    std::size_t start = text.rfind("nooselet: ");
     return start == std::string::npos ? text : text.substr(start);
   }
 
@@ -107,9 +106,9 @@ TEST_F(NooseletRecording, AnythingButARegularFileIsRefusedAtOnce) {
     std::optional<int> status = s.waitForExit();
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
-    EXPECT_EQ(rows(s, 1, 2),
+    // The line alone on the screen, from its top left.
+    EXPECT_EQ(unwrapped(s),
               "nooselet: cannot record the sound into " + path + ": not a regular file");
-    EXPECT_EQ(row(s, 3), "");
     EXPECT_TRUE(sameModes(s.modes(), s.modesBefore()));
   }
 }
@@ -126,7 +125,7 @@ TEST_F(NooseletRecording, AFullDiskEndsTheProgramWithItsReason) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
   expectGivenBack(s);
   EXPECT_EQ(row(s, 25), "");
-  EXPECT_EQ(rows(s, 23, 24), "nooselet: cannot record the sound into " + wav + ": File too large")
+  EXPECT_EQ(lastMessage(s), "nooselet: cannot record the sound into " + wav + ": File too large")
       << s.screenText();
   audio_test::WavContents contents = audio_test::readWav(wav);
   EXPECT_EQ(contents.fileSize, 8192u);

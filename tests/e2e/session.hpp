@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,17 @@ inline int lengthOf(std::string_view utf8) {
 // A row without the blanks that end it.
 inline std::string row(const PtySession& s, int r) {
   std::string text = s.text(1, r, 80);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The screen as one line: the rows whole, one after the other, without the blanks after the last
+// text. A line longer than a row fills each row to its last column, so it reads back as the
+// program wrote it whatever its length, a blank at a row's end included.
+inline std::string unwrapped(const PtySession& s) {
+  std::istringstream rows(s.screenText());
+  std::string text;
+  for (std::string line; std::getline(rows, line);) text += line;
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
