@@ -23,6 +23,10 @@
 // on the command line; the player's own folder when the list came with the program.
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 namespace fs = std::filesystem;
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
@@ -45,20 +49,20 @@ class ScopedVariable {
 
 // The Top Ten as the menu's View Top Ten shows it.
 void viewTopTen() {
-  kids::showTopTen(kids::TopTenMode::showOnly, kids::records);
+  kids::showTopTen(kids::TopTenMode::showOnly, records);
 }
 
 class TopTenPlace : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::records = kids::KidsRecords{};
-    kids::wordList = kids::WordList{};
+    records = kids::KidsRecords{};
+    wordList = kids::WordList{};
     kit::state = kit::KitState{};
     kit::state.style = &kids::kEdition.kit;
   }
   void TearDown() override {
-    kids::wordList = kids::WordList{};
+    wordList = kids::WordList{};
     InTempDirectory::TearDown();
   }
 
@@ -66,8 +70,8 @@ class TopTenPlace : public tests::InTempDirectory {
   // Top Ten is kept.
   void loadAndShow(std::vector<std::string> args) {
     HeadlessPc machine{HeadlessOptions{.args = std::move(args)}};
-    ASSERT_EQ(machine.run([] { kids::loadWordList(kids::wordList); }), 0);
-    kids::records.scoreFilePath = kids::scoreFilePath(kids::wordList.cameWithProgram);
+    ASSERT_EQ(machine.run([] { kids::loadWordList(wordList); }), 0);
+    records.scoreFilePath = kids::scoreFilePath(wordList.cameWithProgram);
     machine.type("x");
     ASSERT_EQ(machine.run(viewTopTen), 0);
   }
@@ -125,7 +129,7 @@ TEST_F(TopTenPlace, IsThePlayersOwnWhenTheListCameWithTheProgram) {
     const ScopedVariable home("HOME", (directory() + "/home").c_str());
     const ScopedVariable data("XDG_DATA_HOME", c.dataHome ? c.dataHome->c_str() : nullptr);
     HeadlessPc machine;
-    kids::records.scoreFilePath = kids::scoreFilePath(true);
+    records.scoreFilePath = kids::scoreFilePath(true);
     machine.type("x");
     ASSERT_EQ(machine.run(viewTopTen), 0);
     EXPECT_EQ(scoreFiles(), std::vector<std::string>{c.expected});

@@ -26,6 +26,10 @@
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
 
@@ -46,28 +50,28 @@ const std::string kFreshRow = "  0 words with   0% is No One.......... on 12-09-
 
 // Erase Top Ten as the menu's F runs it.
 void eraseTopTen() {
-  kids::eraseTopTen(kids::records.scoreFilePath);
+  kids::eraseTopTen(records.scoreFilePath);
 }
 
 class TopTenScreen : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
+    resetProgram({kids::kEdition, false}, records, wordList);
     platform::setBackground(kit::colour::blue);
   }
 
   void playedTurn(const char* name, int words, int missed) {
-    kids::records.playerName = name;
-    kids::records.tally = {words, missed};
+    records.playerName = name;
+    records.tally = {words, missed};
     mode = kids::TopTenMode::checkAndShow;
   }
 
   int show() {
     machine.type("x");
     return machine.run([this] {
-      if (kids::showTopTen(mode, kids::records).turnEntered) {
-        kids::records.turnEntered = true;
+      if (kids::showTopTen(mode, records).turnEntered) {
+        records.turnEntered = true;
       }
     });
   }
@@ -108,7 +112,7 @@ TEST_F(TopTenScreen, AQualifyingTurnIsWrittenIntoTheFile) {
   writeFile("nooselet.sco", kFreshFile);
   playedTurn("Sue", 12, 3);
   EXPECT_EQ(show(), 0);
-  EXPECT_TRUE(kids::records.turnEntered);
+  EXPECT_TRUE(records.turnEntered);
   EXPECT_EQ(readFile("nooselet.sco"), record("12", " 7.5000000000E+01", "Sue") +
                                           repeated(record("0", " 0.0000000000E+00", "No One"), 9));
   EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
@@ -124,7 +128,7 @@ TEST_F(TopTenScreen, ATurnThatDoesNotQualifyChangesNothing) {
   writeFile("NOOSELET.SCO", kFreshFile);
   playedTurn("Sue", 3, 2);
   EXPECT_EQ(show(), 0);
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_FALSE(records.turnEntered);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(tableRow(1), kFreshRow);
 }
@@ -136,7 +140,7 @@ TEST_F(TopTenScreen, AScoreThatCannotBeSavedIsNotEntered) {
     tests::FullDisk full;
     EXPECT_EQ(show(), 0);
   }
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_FALSE(records.turnEntered);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
   EXPECT_EQ(tableRow(1), kFreshRow) << "the table as it stays";
@@ -165,11 +169,11 @@ class ScoreFilePlaces : public TopTenScreen {
       chmod(entry.path().c_str(), 0700);
       std::filesystem::remove_all(entry.path());
     }
-    kids::records.turnEntered = false;
+    records.turnEntered = false;
     c.setUp(directory());
     playedTurn("Sue", 12, 3);
     EXPECT_EQ(show(), 0);
-    EXPECT_EQ(kids::records.turnEntered, c.entered);
+    EXPECT_EQ(records.turnEntered, c.entered);
     EXPECT_EQ(trimmed(machine.row(17)), c.troubled);
     if (c.troubled == kUnreadable) {
       EXPECT_EQ(trimmed(machine.row(6)), "") << "no table is made up";
@@ -279,12 +283,10 @@ TEST_F(ScoreFilePlaces, TooManyOpenFilesIsNoMissingFile) {
 TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
   playedTurn("Sue", 12, 0);
   // The game was left with Escape: neither the results nor the Top Ten are shown.
-  EXPECT_EQ(machine.run(
-                [] { kids::closeGame(kids::SequenceEnd::escape, kids::records, kids::wordList); }),
-            0);
+  EXPECT_EQ(machine.run([] { kids::closeGame(kids::SequenceEnd::escape, records, wordList); }), 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
   EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_FALSE(records.turnEntered);
 }
 
 TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
@@ -307,14 +309,14 @@ TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
 
 TEST_F(TopTenScreen, EraseWithYWritesAFreshFile) {
   writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
-  kids::records.turnEntered = true;
+  records.turnEntered = true;
   machine.type("y");
   EXPECT_EQ(machine.run(eraseTopTen), 0);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(machine.clock(), 1000);
   for (int row = 8; row <= 18; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
   EXPECT_EQ(machine.text(19, 4, 7), "WARNING");
-  EXPECT_TRUE(kids::records.turnEntered);
+  EXPECT_TRUE(records.turnEntered);
 }
 
 TEST_F(TopTenScreen, EraseThatCannotSaveKeepsTheOldFile) {
@@ -352,7 +354,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   for (const auto& c : cases) {
     writeFile("NOOSELET.SCO", c.bytes);
     kids::TopTen table;
-    ASSERT_EQ(kids::ScoreFile(kids::records.scoreFilePath).read(table), platform::FileState::opened)
+    ASSERT_EQ(kids::ScoreFile(records.scoreFilePath).read(table), platform::FileState::opened)
         << c.what;
     const kids::TopTenRecord& got = table[c.place - 1];
     EXPECT_EQ(got.wordsTried, c.record.wordsTried) << c.what;
@@ -363,7 +365,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   }
   writeFile("NOOSELET.SCO", binary);
   kids::TopTen table;
-  ASSERT_EQ(kids::ScoreFile(kids::records.scoreFilePath).read(table), platform::FileState::opened);
+  ASSERT_EQ(kids::ScoreFile(records.scoreFilePath).read(table), platform::FileState::opened);
   for (const auto& got : table) {
     EXPECT_LE(got.name.size(), 16u);
     EXPECT_LE(got.date.size(), 10u);
