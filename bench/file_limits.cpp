@@ -63,7 +63,7 @@ double secondsOf(const std::function<void()>& step) {
 void freshState() {
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
-  kit::state.colourOn = true;
+  kit::state.setup.colourOn = true;
 }
 
 double loadWordList(const char* name) {

@@ -35,7 +35,7 @@ constexpr int kMaxWords = 30000;  // the file keeps 16-bit counts; start afresh 
 void finishGame(platform::headless::HeadlessPc& machine, const std::string& name, int words) {
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
-  kit::state.colourOn = true;
+  kit::state.setup.colourOn = true;
   kids::KidsRecords records;
   records.playerName = name;
   records.tally = {words, 0};

@@ -147,7 +147,7 @@ void checkLoader(const RawLines& model) {
 
   kids::WordList wordList;
   kit::state = kit::KitState{};
-  kit::state.style = &kids::kEdition.kit;
+  kit::state.setup.style = &kids::kEdition.kit;
   platform::headless::HeadlessPc machine;
   bool wentOn = false;
   int code = machine.run([&] {

@@ -69,7 +69,7 @@ TEST_F(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   m.run();
   EXPECT_EQ(m.pc.text(59, 12, 3), "ON ");
   EXPECT_EQ(m.fg(59, 12), 10);
-  EXPECT_FALSE(kit::state.soundOn);
+  EXPECT_FALSE(kit::state.session.soundOn);
   expectScreen(m.pc, "kids_menu_sound_off");
 
   Menu again;
@@ -84,7 +84,7 @@ TEST_F(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   again.run();
   EXPECT_EQ(again.pc.text(1, 1, 4), "mark");  // a full redraw would have cleared it
   EXPECT_EQ(again.pc.text(59, 12, 3), "OFF");
-  EXPECT_TRUE(kit::state.soundOn);
+  EXPECT_TRUE(kit::state.session.soundOn);
 }
 
 TEST_F(KidsMenu, TheClickAfterTurningSoundOffIsSilent) {
@@ -109,7 +109,7 @@ TEST_F(KidsMenu, ExtendedKeysActByTheirSecondCode) {
   Menu m;
   m.pc.typeExtended(72);  // Up arrow: 72 is "H"
   m.run();
-  EXPECT_FALSE(kit::state.soundOn);
+  EXPECT_FALSE(kit::state.session.soundOn);
 }
 
 TEST_F(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {

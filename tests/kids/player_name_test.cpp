@@ -156,7 +156,7 @@ TEST(PlayerName, EnterKeepsATypedNameAndEscapeLeavesItEmpty) {
     typeKeys(pc, c.keys);
     EXPECT_EQ(ask(pc), 0);
     EXPECT_EQ(records.playerName, c.name);
-    EXPECT_EQ(kit::state.lastKey, c.lastKey);
+    EXPECT_EQ(kit::state.session.lastKey, c.lastKey);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
     EXPECT_EQ(pc.row(8).find("forgotten"), std::string::npos);  // no picker
   }
@@ -190,7 +190,7 @@ TEST(PlayerName, EnterOnAnEmptyFieldRunsThePicker) {
     SCOPED_TRACE(sound ? "sound on" : "sound off");
     HeadlessPc pc;
     start();
-    kit::state.soundOn = sound;
+    kit::state.session.soundOn = sound;
     pc.type("\r");
     EXPECT_EQ(ask(pc), 0);
     elapsed[sound] = pc.clock();

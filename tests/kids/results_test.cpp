@@ -160,7 +160,7 @@ TEST(Results, TheClosingKeyIsLeftInLastKeyAndKeysTypedBeforeAreDiscarded) {
     pc.typeAt(500, 'q');  // typed while the list is written
     pc.typeCode(closing);
     EXPECT_EQ(showResults(pc), 0);
-    EXPECT_EQ(kit::state.lastKey, closing);
+    EXPECT_EQ(kit::state.session.lastKey, closing);
   }
 }
 
@@ -169,11 +169,11 @@ TEST(Results, AGameLeftWithEscapeShowsNothing) {
   start();
   fillWordList(3);
   const std::string before = pc.screenText();
-  kit::state.lastKey = 27;
+  kit::state.session.lastKey = 27;
   EXPECT_EQ(pc.run([] { kids::closeGame(kids::SequenceEnd::escape, records, wordList); }),
             0);  // no key read
   EXPECT_EQ(pc.screenText(), before);
-  EXPECT_EQ(kit::state.lastKey, 27);
+  EXPECT_EQ(kit::state.session.lastKey, 27);
 }
 
 TEST(Results, ResetTurnClearsTheCountsTheMarksAndTheEntry) {

@@ -59,7 +59,7 @@ class TopTenPlace : public tests::InTempDirectory {
     records = kids::KidsRecords{};
     wordList = kids::WordList{};
     kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
+    kit::state.setup.style = &kids::kEdition.kit;
   }
   void TearDown() override {
     wordList = kids::WordList{};

@@ -105,7 +105,7 @@ TEST_F(TopTenScreen, FirstTopTenEverWritesAFreshFileAndShowsIt) {
   EXPECT_EQ(foregroundAt(31, 6), kit::colour::white) << "an empty place's name";
   EXPECT_EQ(machine.text(24, 19, 32), "Press <ANY KEY> for Options Menu");
   EXPECT_EQ(trimmed(machine.row(17)), "");
-  EXPECT_EQ(kit::state.lastKey, 'x');
+  EXPECT_EQ(kit::state.session.lastKey, 'x');
 }
 
 TEST_F(TopTenScreen, AQualifyingTurnIsWrittenIntoTheFile) {
@@ -303,7 +303,7 @@ TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
   EXPECT_EQ(foregroundAt(48, 10), kit::colour::yellow);
   EXPECT_EQ(trimmed(machine.row(12)), "                                      or");
   EXPECT_EQ(trimmed(machine.row(14)), "                         Press <ANY OTHER> Key to Abort");
-  EXPECT_EQ(kit::state.lastKey, 13);
+  EXPECT_EQ(kit::state.session.lastKey, 13);
   EXPECT_EQ(readFile("NOOSELET.SCO"), record("12", "75", "Sue"));
 }
 

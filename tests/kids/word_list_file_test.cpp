@@ -264,7 +264,7 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
 
 TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
   machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
-  kit::state.soundOn = true;
+  kit::state.session.soundOn = true;
   EXPECT_EQ(machine->run([] { kids::loadWordList(wordList); }), 1);
   using Tone = platform::headless::Tone;
   EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));

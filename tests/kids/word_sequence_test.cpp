@@ -70,7 +70,7 @@ TEST(WordSequence, EscapeInAWordGivesTheWordAndItsNumberBack) {
   Sequence s(4, 1);
   s.pc.type("C\x1b");
   s.run();
-  EXPECT_EQ(kit::state.lastKey, 27);
+  EXPECT_EQ(kit::state.session.lastKey, 27);
   EXPECT_EQ(records.tally.wordsTried, 4);
   EXPECT_EQ(records.tally.wordsMissed, 1);
   EXPECT_EQ(wordList.usedMark[1], 0);
@@ -102,7 +102,7 @@ TEST(WordSequence, PromptAfterAWordAndTheWaysOut) {
     s.pc.type(c.choice);
     if (c.arrowRight) s.pc.typeExtended(77);
     s.run();
-    EXPECT_EQ(kit::state.lastKey, c.lastKey) << c.name;
+    EXPECT_EQ(kit::state.session.lastKey, c.lastKey) << c.name;
     EXPECT_EQ(records.tally.wordsTried, c.tried) << c.name;
     EXPECT_EQ(records.tally.wordsMissed, c.missed) << c.name;
     EXPECT_EQ(wordList.usedMark[1], 1) << c.name;

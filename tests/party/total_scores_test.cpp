@@ -142,7 +142,7 @@ TEST(TotalScores, OnlyEnterLeaves) {
     game.pc.type(c.keys);
     EXPECT_EQ(game.showTotalScores(), c.end) << c.name;
     if (c.end == 0) {
-      EXPECT_EQ(kit::state.lastKey, 13) << c.name;
+      EXPECT_EQ(kit::state.session.lastKey, 13) << c.name;
       EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white) << c.name;
     }
   }

@@ -163,7 +163,7 @@ TEST(Turns, KeysTypedBeforeTheReadyScreenOrAPromptWaitsAreDiscarded) {
   game.pc.typeAt(600, '\r');  // while the word is being solved
   EXPECT_EQ(game.runTurns(), -1);
   EXPECT_EQ(trimRight(game.pc.row(23)), line({{26, "Press <ENTER> For Next Player"}}));
-  EXPECT_EQ(kit::state.lastKey, 0);
+  EXPECT_EQ(kit::state.session.lastKey, 0);
 }
 
 TEST(Turns, ScoresBecomeAvailableAfterEachTurn) {

@@ -77,7 +77,7 @@ TEST(PartyMenu, ChoiceFiveSwitchesTheSoundAndRedrawsOnlyFromTheLabelDown) {
   PartyMenu m;
   m.pc.type("5");
   m.runMenu();
-  EXPECT_FALSE(kit::state.soundOn);
+  EXPECT_FALSE(kit::state.session.soundOn);
   EXPECT_EQ(m.pc.text(41, 15, 3), "ON ");
   EXPECT_EQ(m.fg(41, 15), 10);
   EXPECT_EQ(m.pc.tones().size(), 2u) << "the click after switching off is silent";
@@ -88,7 +88,7 @@ TEST(PartyMenu, ChoiceFiveSwitchesTheSoundAndRedrawsOnlyFromTheLabelDown) {
   again.markFirstWait();
   again.pc.type("55");
   again.runMenu();
-  EXPECT_TRUE(kit::state.soundOn);
+  EXPECT_TRUE(kit::state.session.soundOn);
   EXPECT_TRUE(again.markKept());
   EXPECT_EQ(again.pc.text(41, 15, 3), "OFF");
   EXPECT_EQ(again.fg(41, 15), 12);
@@ -232,9 +232,9 @@ TEST(PartyStartup, EmptiesTheRecordsAndPreparesTheConsole) {
   EXPECT_TRUE(records.roster.playerNames[0].empty());
   EXPECT_EQ(records.mystery.wordCount, 0);
   EXPECT_FALSE(records.sheet.scoresAvailable);
-  EXPECT_TRUE(kit::state.soundOn);
-  EXPECT_TRUE(kit::state.colourOn);
-  EXPECT_EQ(kit::state.startAttribute, 0x1e);
+  EXPECT_TRUE(kit::state.session.soundOn);
+  EXPECT_TRUE(kit::state.setup.colourOn);
+  EXPECT_EQ(kit::state.setup.startAttribute, 0x1e);
   EXPECT_EQ(platform::backgroundOf(pc.attrAt(80, 25)), 1);
   EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
 }
