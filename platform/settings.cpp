@@ -1,9 +1,5 @@
 #include "platform/settings.hpp"
 
-#include <cstdlib>
-#include <vector>
-
-#include "platform/pc.hpp"
 #include "platform/types/printable.hpp"
 
 namespace platform {
@@ -74,16 +70,6 @@ constexpr Setting kTable[] = {
 
 const std::span<const Setting> kSettings = kTable;
 
-std::optional<std::string> fromEnvironment(std::string_view name) {
-  const char* value = std::getenv(std::string(name).c_str());
-  if (value == nullptr) return std::nullopt;
-  return value;
-}
-
-std::string valueOrEmpty(const Lookup& lookup, std::string_view name) {
-  return lookup(name).value_or("");
-}
-
 std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup,
                                      std::string_view Setting::*key) {
   Settings settings;
@@ -98,16 +84,6 @@ std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup,
     }
   }
   return settings;
-}
-
-void installAsSet(Device& device, Speaker& speaker, int argc, char** argv,
-                  const Settings& settings) {
-  install(device, speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-          settings.speed);
-  if (settings.seed) {
-    pc.random.seed(*settings.seed);
-    pc.random.seedFixed = true;
-  }
 }
 
 }  // namespace platform

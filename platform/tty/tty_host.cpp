@@ -13,8 +13,12 @@
 namespace platform {
 
 Host& host() {
-  static tty::TtyHost terminal;
+  static tty::TtyHost terminal(fromEnvironment);
   return terminal;
+}
+
+DirectoryLock& directoryLock() {
+  return host();
 }
 
 }  // namespace platform
@@ -22,7 +26,7 @@ Host& host() {
 namespace platform::tty {
 
 std::optional<Settings> TtyHost::readRunSettings(std::string& refusal) {
-  return readSettings(refusal);
+  return readSettings(refusal, lookup_);
 }
 
 std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::string& refusal,
@@ -31,7 +35,7 @@ std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::str
 }
 
 std::unique_ptr<ByteTerminal> TtyHost::openTerminal(std::string& refusal) {
-  const auto value = [](std::string_view name) { return valueOrEmpty(fromEnvironment, name); };
+  const auto value = [this](std::string_view name) { return valueOrEmpty(lookup_, name); };
   const ansi::Environment env{value("TERM"),   value("COLORTERM"), value("NO_COLOR"),
                               value("LC_ALL"), value("LC_CTYPE"),  value("LANG")};
   Modes modes;
