@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ansi/terminal_kind.hpp"
 #include "platform/lookup.hpp"
 
 namespace platform {
@@ -37,6 +38,9 @@ struct Setting {
 
 // Every setting, in the order they are to be listed.
 extern const std::span<const Setting> kSettings;
+
+// The terminal's variables, as the table names them, through the lookup; empty when unset.
+ansi::Environment terminalEnvironment(const Lookup& lookup);
 
 // Reads every setting that has a key (key: the settings' names, or their address keys) through
 // the lookup, in the table's order. An empty value counts as unset and leaves the default. The

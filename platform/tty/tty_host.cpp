@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <string_view>
 
 #include "platform/ansi/terminal_kind.hpp"
 #include "platform/audio/sinks.hpp"
@@ -35,9 +34,7 @@ std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::str
 }
 
 std::unique_ptr<ByteTerminal> TtyHost::openTerminal(std::string& refusal) {
-  const auto value = [this](std::string_view name) { return valueOrEmpty(lookup_, name); };
-  const ansi::Environment env{value("TERM"),   value("COLORTERM"), value("NO_COLOR"),
-                              value("LC_ALL"), value("LC_CTYPE"),  value("LANG")};
+  const ansi::Environment env = terminalEnvironment(lookup_);
   Modes modes;
   if (!isatty(0) || !isatty(1) || !readModes(0, modes)) {
     refusal = "standard input and output must be a terminal";
