@@ -38,7 +38,7 @@ endfunction()
 # they deal in; the program entry is for the programs alone. Every other file of the platform is
 # private to it.
 set(_posix_headers "unistd\\.h|termios\\.h|signal\\.h|fcntl\\.h|poll\\.h|sys/|portaudio\\.h|vterm\\.h|csignal")
-set(_platform_public pc dos_file kept_file player_folder types/attr types/cp437 types/file_state
+set(_platform_public pc dos_file kept_file player_folder lookup types/attr types/cp437 types/file_state
     types/frame types/key_queue types/program_end types/random)
 set(_public_kit ${_platform_public})
 set(_public_play ${_platform_public})
