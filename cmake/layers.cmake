@@ -34,9 +34,9 @@ endfunction()
 
 # Each layer may include only the layers below it, and nothing above the platform layer may
 # include a POSIX or terminal header. Of the platform, the layers above it may include only its
-# public headers, named here: the PC, the DOS and kept files, the player's folder and the values
-# they deal in; the program entry is for the programs alone. Every other file of the platform is
-# private to it.
+# public headers, named here: the PC, the DOS and kept files, the player's folder, the lookup of
+# its variables and the values they deal in; the program entry is for the programs alone. Every
+# other file of the platform is private to it.
 set(_posix_headers "unistd\\.h|termios\\.h|signal\\.h|fcntl\\.h|poll\\.h|sys/|portaudio\\.h|vterm\\.h|csignal")
 set(_platform_public pc dos_file kept_file player_folder lookup types/attr types/cp437 types/file_state
     types/frame types/key_queue types/program_end types/random)
