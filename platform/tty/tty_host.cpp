@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-
 #include "platform/ansi/terminal_kind.hpp"
 #include "platform/audio/sinks.hpp"
 #include "platform/tty/file_lock.hpp"
