@@ -61,26 +61,26 @@ double secondsOf(const std::function<void()>& step) {
 }
 
 void freshState() {
-  kids::records = kids::KidsRecords{};
-  kids::wordList = kids::WordList{};
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
-  kit::state.colourOn = true;
+  kit::state.setup.colourOn = true;
 }
 
 double loadWordList(const char* name) {
   freshState();
   platform::headless::HeadlessPc machine({.args = {name}});
-  return secondsOf([&] { machine.run([] { kids::loadWordList(kids::wordList); }); });
+  kids::WordList wordList;
+  return secondsOf([&] { machine.run([&] { kids::loadWordList(wordList); }); });
 }
 
 double topTen(kids::TopTenMode mode) {
   freshState();
-  kids::records.playerName = "Sue";
-  kids::records.tally = {12, 3};
+  kids::KidsRecords records;
+  records.playerName = "Sue";
+  records.tally = {12, 3};
   platform::headless::HeadlessPc machine;
   machine.type("x");
-  return secondsOf([&] { machine.run([&] { kids::showTopTen(mode, kids::records); }); });
+  return secondsOf([&] { machine.run([&] { kids::showTopTen(mode, records); }); });
 }
 
 }  // namespace

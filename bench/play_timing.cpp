@@ -94,7 +94,7 @@ double nominalMs(const Program& program, std::string_view keys, bool soundOn) {
   platform::headless::HeadlessPc pc;
   kit::state = kit::KitState{};
   play::chooseEdition(program.edition);
-  kit::state.soundOn = soundOn;
+  kit::state.session.soundOn = soundOn;
   pc.type(keys);
   double lastKeyAt = 0;
   pc.onKeyWait([&] { lastKeyAt = pc.clock(); });

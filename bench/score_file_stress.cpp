@@ -33,14 +33,14 @@ constexpr int kMaxWords = 30000;  // the file keeps 16-bit counts; start afresh 
 
 // One game's end: a turn of `words` words without a miss, checked into the Top Ten.
 void finishGame(platform::headless::HeadlessPc& machine, const std::string& name, int words) {
-  kids::records = kids::KidsRecords{};
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
-  kit::state.colourOn = true;
-  kids::records.playerName = name;
-  kids::records.tally = {words, 0};
+  kit::state.setup.colourOn = true;
+  kids::KidsRecords records;
+  records.playerName = name;
+  records.tally = {words, 0};
   machine.type("x");
-  machine.run([] { kids::showTopTen(kids::TopTenMode::checkAndShow, kids::records); });
+  machine.run([&] { kids::showTopTen(kids::TopTenMode::checkAndShow, records); });
 }
 
 std::string readAll(const char* name) {

@@ -15,7 +15,7 @@ inline void tones(int from, int to, int by, int ms) {
 }
 
 inline void playGameSounds() {
-  kit::state.soundOn = true;
+  kit::state.session.soundOn = true;
   for (int i = 0; i < 24; ++i) {
     kit::tickCue();
     platform::delay(125);

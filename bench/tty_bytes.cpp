@@ -14,8 +14,12 @@
 
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/options_menu.hpp"
 #include "kids/records.hpp"
+#include "kids/startup.hpp"
+#include "kids/word_list.hpp"
 #include "kit/state.hpp"
+#include "kit/title_box.hpp"
 #include "platform/ansi/renderer.hpp"
 #include "platform/headless/headless_pc.hpp"
 
@@ -42,7 +46,6 @@ struct Session {
 Session sessionFrames(int videoMode) {
   kit::state = kit::KitState{};
   play::chooseEdition(kids::kEdition);
-  kids::records = kids::KidsRecords{};
   std::filesystem::remove("NOOSELET.SCO");
   platform::headless::HeadlessPc pc({.videoMode = videoMode});
   Session session;
@@ -55,7 +58,16 @@ Session sessionFrames(int videoMode) {
   std::string keys = kKeys;
   pc.type(keys.substr(0, keys.size() - 1));
   pc.typeCode(27);
-  if (pc.run(kids::kidsMain) != 0 || kids::records.tally.wordsMissed != 1) {
+  // nooselet's main procedure, with its records where the check can see them.
+  kids::KidsRecords records;
+  kids::WordList wordList;
+  int code = pc.run([&] {
+    kids::kidsStartup(records, wordList);
+    kit::showTitleBox();
+    kids::kidsOptionsMenu(records, wordList);
+    kids::kidsFarewell();
+  });
+  if (code != 0 || records.tally.wordsMissed != 1) {
     std::fprintf(stderr, "the session did not go as scripted\n");
     std::exit(1);
   }

@@ -18,7 +18,9 @@
 
 #include "kids/edition.hpp"
 #include "kids/kids_main.hpp"
+#include "kids/records.hpp"
 #include "kids/startup.hpp"
+#include "kids/word_list.hpp"
 #include "kit/title_box.hpp"
 #include "party/edition.hpp"
 #include "party/party_main.hpp"
@@ -45,9 +47,18 @@ struct Subject {
 };
 
 const Subject kSubjects[] = {
-    {NOOSELET, kids::kEdition, [] { kids::kidsStartup(kids::records, kids::wordList); },
+    {NOOSELET, kids::kEdition,
+     [] {
+       kids::KidsRecords records;
+       kids::WordList wordList;
+       kids::kidsStartup(records, wordList);
+     },
      kids::kidsFarewell, "\x1b"},
-    {GALLOWSFEST, party::kEdition, [] { party::partyStartup(party::records); },
+    {GALLOWSFEST, party::kEdition,
+     [] {
+       party::PartyRecords records;
+       party::partyStartup(records);
+     },
      party::partyFarewell, "6"},
 };
 

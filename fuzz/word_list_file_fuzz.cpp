@@ -145,13 +145,13 @@ void checkLoader(const RawLines& model) {
   }
   bool refused = words.empty();
 
-  kids::wordList = kids::WordList{};
+  kids::WordList wordList;
   kit::state = kit::KitState{};
-  kit::state.style = &kids::kEdition.kit;
+  kit::state.setup.style = &kids::kEdition.kit;
   platform::headless::HeadlessPc machine;
   bool wentOn = false;
   int code = machine.run([&] {
-    kids::loadWordList(kids::wordList);
+    kids::loadWordList(wordList);
     wentOn = true;
   });
   check(wentOn == !refused);
@@ -159,10 +159,10 @@ void checkLoader(const RawLines& model) {
     check(code == 0);
     return;
   }
-  check(kids::wordList.wordsLoaded == static_cast<int>(words.size()));
+  check(wordList.wordsLoaded == static_cast<int>(words.size()));
   for (std::size_t i = 0; i < words.size(); ++i) {
-    check(kids::wordList.words[i + 1] == words[i]);
-    check(kids::wordList.usedMark[i + 1] == 0);
+    check(wordList.words[i + 1] == words[i]);
+    check(wordList.usedMark[i + 1] == 0);
   }
 }
 

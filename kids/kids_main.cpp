@@ -10,6 +10,8 @@
 namespace kids {
 
 void kidsMain() {
+  KidsRecords records;
+  WordList wordList;
   kidsStartup(records, wordList);
   kit::showTitleBox();
   kidsOptionsMenu(records, wordList);

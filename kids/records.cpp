@@ -2,8 +2,6 @@
 
 namespace kids {
 
-KidsRecords records;
-
 double scorePercent(const TurnTally& tally) {
   if (tally.wordsTried == 0) return 0;
   return static_cast<double>(tally.wordsTried - tally.wordsMissed) /

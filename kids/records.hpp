@@ -5,8 +5,8 @@
 #include "kids/edition.hpp"
 
 // What nooselet keeps for the run: the player, the turn's tally, whether the turn is in the Top
-// Ten, and where the Top Ten is kept. One instance for the run, handed by the entry flow to the
-// screens that read or write it.
+// Ten, and where the Top Ten is kept. One instance for the run, owned by the main procedure and
+// handed down to the screens that read or write it.
 namespace kids {
 
 inline constexpr std::size_t kMaxNameLength = 16;
@@ -27,7 +27,5 @@ struct KidsRecords {
   // came with the program; decided once at start-up.
   std::string scoreFilePath{kScoreFile};
 };
-
-extern KidsRecords records;
 
 }  // namespace kids

@@ -45,10 +45,10 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-std::string scoreFilePath(bool listCameWithProgram) {
+std::string scoreFilePath(bool listCameWithProgram, const platform::Lookup& lookup) {
   const std::string name(kScoreFile);
   if (!listCameWithProgram) return name;
-  const std::string folder = platform::playerFolder();
+  const std::string folder = platform::playerFolder(lookup);
   return folder.empty() ? name : folder + "/" + name;
 }
 

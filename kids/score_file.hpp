@@ -7,6 +7,7 @@
 #include "kids/edition.hpp"
 #include "kids/top_ten_table.hpp"
 #include "platform/kept_file.hpp"
+#include "platform/lookup.hpp"
 
 // The Top Ten file: ten records of five lines (words tried, percentage, name, date, time). It is
 // kept in the current directory, or in the player's own folder when the word list came with the
@@ -14,8 +15,10 @@
 namespace kids {
 
 // Where the score file is kept: the current directory's, or the player's own folder's when the
-// word list came with the program. Without a home folder, the current directory's. Makes nothing.
-std::string scoreFilePath(bool listCameWithProgram);
+// word list came with the program, found through the lookup (HOME, XDG_DATA_HOME). Without a home
+// folder, the current directory's. Makes nothing.
+std::string scoreFilePath(bool listCameWithProgram,
+                          const platform::Lookup& lookup = platform::fromEnvironment);
 
 // The score file, held under its lock from the read to the write, so that two games finishing
 // at once both keep their places, also on a first run. A folder of the path that is missing is

@@ -18,6 +18,4 @@ struct WordList {
   bool cameWithProgram = false;
 };
 
-extern WordList wordList;
-
 }  // namespace kids

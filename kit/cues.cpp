@@ -22,7 +22,7 @@ constexpr std::array<Tone, 3> kTick{{{1800, 3}, {1600, 3}, {1000, 3}}};
 }  // namespace
 
 void playCue(const Cue& cue) {
-  if (!state.soundOn) {
+  if (!state.session.soundOn) {
     platform::delay(cue.silentMs);
     return;
   }

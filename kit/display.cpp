@@ -11,19 +11,19 @@ constexpr int kMonochromeMode = 7;
 
 void detectDisplay() {
   bool mono = platform::videoMode() == kMonochromeMode;
-  state.displayKind = mono ? 'M' : 'C';
-  state.colourOn = !mono;
-  state.cursorShape = 0;
+  state.setup.displayKind = mono ? 'M' : 'C';
+  state.setup.colourOn = !mono;
+  state.setup.cursorShape = 0;
 }
 
 void setColour(int colour) {
-  if (!state.colourOn) return;
+  if (!state.setup.colourOn) return;
   platform::setForeground(colour % 16, colour >= 16);
 }
 
 void setCursorShape(std::uint8_t shape) {
   // The video BIOS scan lines of an underline and a block on each display.
-  int bottom = state.displayKind == 'M' ? 13 : 7;
+  int bottom = state.setup.displayKind == 'M' ? 13 : 7;
   int top = shape == 1 ? 0 : bottom - 1;
   platform::setCursorLines(top, bottom);
 }

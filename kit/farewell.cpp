@@ -10,7 +10,7 @@
 namespace kit {
 
 void showFarewell() {
-  platform::setTextAttr(state.startAttribute);
+  platform::setTextAttr(state.setup.startAttribute);
   platform::clearScreen();
   setColour(colour::yellow);
   platform::gotoXY(style().farewellColumn, 6);
@@ -22,8 +22,8 @@ void showFarewell() {
   platform::delay(500);
   showSignature(12);
   platform::delay(2000);
-  platform::setTextAttr(state.startAttribute);
-  setCursorShape(state.cursorShape);
+  platform::setTextAttr(state.setup.startAttribute);
+  setCursorShape(state.setup.cursorShape);
   platform::gotoXY(1, 14);
 }
 

@@ -43,7 +43,7 @@ void open(const Field& field) {
   for (int i = 0; i < field.blanks; ++i) platform::writeChar(' ');
   drawClosingBracket(field);
   setColour(colour::white);
-  setCursorShape(state.cursorShape);
+  setCursorShape(state.setup.cursorShape);
   if (field.flushesOnOpening) flushKeys();
 }
 
@@ -60,7 +60,7 @@ void refuse(const Edit& edit) {
   platform::writeChar(' ');
   platform::gotoXY(columnOf(edit), edit.field.row);
   buzzCue();
-  state.lastKey = edit.field.refusedKey;
+  state.session.lastKey = edit.field.refusedKey;
 }
 
 void erase(Edit& edit) {
@@ -114,10 +114,10 @@ FieldEnd editField(const Field& field, std::string& text) {
     // A screen reader says the text typed, not the brackets around it.
     platform::speakAs(field.column, field.row, field.column + field.width + 1, field.row, text);
     platform::gotoXY(columnOf(edit), field.row);
-    state.lastKey = platform::readKey();
-    switch (state.lastKey) {
+    state.session.lastKey = platform::readKey();
+    switch (state.session.lastKey) {
       case kExtended:
-        state.lastKey = platform::readKey();
+        state.session.lastKey = platform::readKey();
         refuse(edit);
         break;
       case kBackspace:
@@ -128,7 +128,7 @@ FieldEnd editField(const Field& field, std::string& text) {
       case kEscape:
         return finish(edit, FieldEnd::escape);
       default:
-        type(edit, state.lastKey);
+        type(edit, state.session.lastKey);
     }
   }
 }

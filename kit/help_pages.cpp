@@ -21,12 +21,13 @@ void writeLine(const HelpLine& line) {
   platform::endLine();
 }
 
-void waitEnterOnly() {
+std::uint8_t waitEnterOnly() {
   flushKeys();
-  readKeyAmong("\r");
+  return readKeyAmong("\r");
 }
 
-void showPage(const HelpPage& page) {
+// Returns the key that ended the page.
+std::uint8_t showPage(const HelpPage& page) {
   platform::clearScreen();
   setColour(page.headingColour);
   for (const HelpHeading& heading : page.headings) centreRow(heading.row, heading.text);
@@ -34,19 +35,14 @@ void showPage(const HelpPage& page) {
   platform::gotoXY(page.promptColumn, page.promptRow);
   printMarkup(page.prompt, 0);
   clickCue();
-  if (page.escapeEnds) {
-    waitEnterOrEscape();
-  } else {
-    waitEnterOnly();
-  }
+  return page.escapeEnds ? waitEnterOrEscape() : waitEnterOnly();
 }
 
 }  // namespace
 
 void showHelpPages() {
   for (const HelpPage& page : style().helpPages->pages) {
-    showPage(page);
-    if (state.lastKey == kEscape) return;
+    if (showPage(page) == kEscape) return;
   }
 }
 

@@ -32,8 +32,8 @@ struct HelpPages {
   std::span<const HelpPage> pages;
 };
 
-// The maker's page and the two instruction pages of the program; lastKey holds the key that
-// ended the last page shown.
+// The maker's page and the two instruction pages of the program; Escape on a page that allows it
+// ends them there.
 void showHelpPages();
 
 }  // namespace kit

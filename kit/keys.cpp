@@ -12,30 +12,30 @@ std::uint8_t upcase(std::uint8_t code) {
 }  // namespace
 
 void flushKeys() {
-  while (platform::keyPressed()) state.lastKey = platform::readKey();
-  state.lastKey = 0;
+  while (platform::keyPressed()) state.session.lastKey = platform::readKey();
+  state.session.lastKey = 0;
 }
 
-void waitEnterOrEscape() {
+std::uint8_t waitEnterOrEscape() {
   flushKeys();
-  readKeyAmong("\r\x1b");
+  return readKeyAmong("\r\x1b");
 }
 
 std::uint8_t readKeyAmong(std::string_view accepted) {
   do {
-    state.lastKey = platform::readKey();
-  } while (accepted.find(static_cast<char>(state.lastKey)) == std::string_view::npos);
-  return state.lastKey;
+    state.session.lastKey = platform::readKey();
+  } while (accepted.find(static_cast<char>(state.session.lastKey)) == std::string_view::npos);
+  return state.session.lastKey;
 }
 
 std::uint8_t readAnyKey() {
-  state.lastKey = platform::readKey();
-  return state.lastKey;
+  state.session.lastKey = platform::readKey();
+  return state.session.lastKey;
 }
 
 std::uint8_t readUpcasedKey() {
-  state.lastKey = upcase(platform::readKey());
-  return state.lastKey;
+  state.session.lastKey = upcase(platform::readKey());
+  return state.session.lastKey;
 }
 
 void upcaseText(std::string& text) {

@@ -27,7 +27,7 @@ void drawRows(int column, std::span<const MenuRow> rows) {
 
 void drawSoundLabel(const OptionsMenu& menu) {
   platform::gotoXY(menu.labelColumn, menu.labelRow);
-  if (state.soundOn) {
+  if (state.session.soundOn) {
     setColour(colour::lightRed);
     platform::writeText("OFF");
   } else {
@@ -65,7 +65,7 @@ std::uint8_t readMenuChoice(const OptionsMenu& menu, MenuDraw draw) {
   for (;;) {
     std::uint8_t key = drawLowerAndReadChoice(menu);
     if (key != menu.soundChoice) return key;
-    state.soundOn = !state.soundOn;
+    state.session.soundOn = !state.session.soundOn;
   }
 }
 

@@ -8,14 +8,14 @@
 namespace kit {
 
 void startUp() {
-  state.startAttribute = platform::textAttr();
+  state.setup.startAttribute = platform::textAttr();
   platform::setWindow(1, 1, 80, 25);
   detectDisplay();
-  if (state.colourOn) platform::setBackground(colour::blue);
+  if (state.setup.colourOn) platform::setBackground(colour::blue);
   platform::clearScreen();
   hideCursor();
   platform::randomize();
-  state.soundOn = true;
+  state.session.soundOn = true;
 }
 
 }  // namespace kit

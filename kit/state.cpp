@@ -7,8 +7,9 @@ namespace kit {
 KitState state;
 
 const KitStyle& style() {
-  if (state.style == nullptr) throw std::logic_error("no edition was chosen for the console kit");
-  return *state.style;
+  if (state.setup.style == nullptr)
+    throw std::logic_error("no edition was chosen for the console kit");
+  return *state.setup.style;
 }
 
 }  // namespace kit

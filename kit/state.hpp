@@ -6,15 +6,26 @@
 
 namespace kit {
 
-// The console kit's program-wide state: one instance for the run.
-struct KitState {
+// What is fixed once the program has started: its edition's style and the display it found.
+struct RunSetup {
   const KitStyle* style = nullptr;  // the program's own, chosen once in its main
   bool colourOn = false;
   char displayKind = 'M';        // 'C' colour, 'M' monochrome
   std::uint8_t cursorShape = 0;  // 0 underline, 1 block
   platform::Attr startAttribute = platform::kTerminalColours;
+};
+
+// What the player changes while the program runs, and the key the kit read last.
+struct Session {
   bool soundOn = false;
   std::uint8_t lastKey = 0;
+};
+
+// The console kit's program-wide state, one instance for the run: the setup, written only by
+// the start-up, and the session.
+struct KitState {
+  RunSetup setup;
+  Session session;
 };
 
 extern KitState state;

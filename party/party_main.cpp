@@ -9,6 +9,7 @@
 namespace party {
 
 void partyMain() {
+  PartyRecords records;
   partyStartup(records);
   kit::showTitleBox();
   partyOptionsMenu(records);

@@ -56,7 +56,7 @@ int countFromText(std::string_view text) {
 std::optional<int> askPlayerCount() {
   platform::clearScreen();
   kit::flushKeys();
-  kit::setCursorShape(kit::state.cursorShape);
+  kit::setCursorShape(kit::state.setup.cursorShape);
   kit::setColour(kit::colour::white);
   kit::setColour(kit::colour::lightGreen);
   kit::centreRow(6, "Enter total number of players excluding person who enters mystery word");

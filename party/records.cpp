@@ -4,8 +4,6 @@
 
 namespace party {
 
-PartyRecords records;
-
 bool rosterAvailable(const PartyRoster& roster) {
   return !roster.playerNames[0].empty() && roster.playerCount != 0;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 // The records of gallowsfest: the roster, the mystery words and the score sheet. One instance for
-// the run, handed by the entry flow to the screens that read or write it; nothing is kept between
-// runs.
+// the run, owned by the main procedure and handed down to the screens that read or write it;
+// nothing is kept between runs.
 namespace party {
 
 inline constexpr int kMaxPlayers = 14;
@@ -40,8 +40,6 @@ struct PartyRecords {
   MysteryWords mystery;
   ScoreSheet sheet;
 };
-
-extern PartyRecords records;
 
 // The same players can play again: player 1 has a name and the count is not 0; nothing else is
 // looked at.

@@ -5,16 +5,15 @@
 
 #include "platform/byte_terminal.hpp"
 #include "platform/device.hpp"
+#include "platform/directory_lock.hpp"
 #include "platform/settings.hpp"
 
 namespace platform {
 
 // What the PC runs on: a terminal, or a web page. Each host has one implementation of this, and
-// a build links exactly one host.
-class Host {
+// a build links exactly one host. It also keeps the locks of kept files (DirectoryLock).
+class Host : public DirectoryLock {
  public:
-  virtual ~Host() = default;
-
   // The settings of the run, from where the host keeps them: nothing, with a one-line refusal,
   // when a value is not allowed.
   virtual std::optional<Settings> readRunSettings(std::string& refusal) = 0;
@@ -28,14 +27,6 @@ class Host {
   virtual std::unique_ptr<ByteTerminal> openTerminal(std::string& refusal) = 0;
   // Tells whoever started the program how it ended, beyond the process's own exit code.
   virtual void tellExitCode(int exitCode) = 0;
-
-  // Locks a directory, which covers a file that does not exist yet as well as one that is
-  // replaced by a new one, so that two programs keeping a file there keep both changes. Blocks a
-  // few seconds at most for another program to give it up. -1 when the directory cannot be
-  // locked at all; busy when another program held it past all patience.
-  virtual int lockDirectory(const std::string& directory, bool& busy) = 0;
-  // Gives the lock back; never blocks.
-  virtual void unlockDirectory(int lock) = 0;
 };
 
 // The host this build runs on.

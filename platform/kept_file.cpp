@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/directory_lock.hpp"
 #include "platform/disk_path.hpp"
 #include "platform/end_signals.hpp"
-#include "platform/host.hpp"
 #include "platform/types/cp437.hpp"
 #include "platform/write_all.hpp"
 
@@ -110,11 +110,11 @@ KeptFile::KeptFile(std::string_view name) {
   std::optional<std::string> followed = ownLinksFollowed(found.path);
   if (!followed) return;
   target_ = *followed;
-  if (!target_.empty()) lockFd_ = host().lockDirectory(directoryOf(target_), busy_);
+  if (!target_.empty()) lockFd_ = directoryLock().lockDirectory(directoryOf(target_), busy_);
 }
 
 KeptFile::~KeptFile() {
-  if (lockFd_ >= 0) host().unlockDirectory(lockFd_);
+  if (lockFd_ >= 0) directoryLock().unlockDirectory(lockFd_);
 }
 
 FileState KeptFile::open(DosTextReader& reader) const {

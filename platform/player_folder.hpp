@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/settings.hpp"
+#include "platform/lookup.hpp"
 
 // The player's own folder for the games' files, where the current directory has no part in a
 // run (the word list came with the program).

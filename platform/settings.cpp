@@ -1,9 +1,7 @@
 #include "platform/settings.hpp"
 
-#include <cstdlib>
 #include <vector>
 
-#include "platform/pc.hpp"
 #include "platform/types/printable.hpp"
 
 namespace platform {
@@ -11,6 +9,12 @@ namespace platform {
 namespace {
 
 constexpr double kMaxSpeed = 100;
+
+// The terminal's variables, read by its host; the locale's are looked at in this order.
+constexpr std::string_view kNoColor = "NO_COLOR";
+constexpr std::string_view kColorTerm = "COLORTERM";
+constexpr std::string_view kTerm = "TERM";
+constexpr std::string_view kLocale = "LC_ALL, LC_CTYPE, LANG";
 
 bool allDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -63,25 +67,29 @@ constexpr Setting kTable[] = {
      "a fixed seed for the random draws, to repeat a run", takeSeed},
     {"GALLOWS_SOUND", "sound", "off, wav:FILE, or unset for the audio device",
      "off for silence, wav:FILE to write the sounds to a WAV file", takeSound},
-    {"NO_COLOR", "", "", "any value: the monochrome display", nullptr},
-    {"COLORTERM", "", "", "truecolor or 24bit: the exact colours of the VGA palette", nullptr},
-    {"TERM", "", "", "the colour depth otherwise: 256 in its name gives 256 colours", nullptr},
-    {"LC_ALL, LC_CTYPE, LANG", "", "",
-     "the first one set: outside UTF-8, the lines in ASCII stand-ins", nullptr},
+    {kNoColor, "", "", "any value: the monochrome display", nullptr},
+    {kColorTerm, "", "", "truecolor or 24bit: the exact colours of the VGA palette", nullptr},
+    {kTerm, "", "", "the colour depth otherwise: 256 in its name gives 256 colours", nullptr},
+    {kLocale, "", "", "the first one set: outside UTF-8, the lines in ASCII stand-ins", nullptr},
 };
 
 }  // namespace
 
 const std::span<const Setting> kSettings = kTable;
 
-std::optional<std::string> fromEnvironment(std::string_view name) {
-  const char* value = std::getenv(std::string(name).c_str());
-  if (value == nullptr) return std::nullopt;
-  return value;
-}
-
-std::string valueOrEmpty(const Lookup& lookup, std::string_view name) {
-  return lookup(name).value_or("");
+ansi::Environment terminalEnvironment(const Lookup& lookup) {
+  std::vector<std::string> locale;
+  for (std::string_view names = kLocale; !names.empty();) {
+    const std::size_t comma = names.find(", ");
+    locale.push_back(valueOrEmpty(lookup, names.substr(0, comma)));
+    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 2);
+  }
+  return {valueOrEmpty(lookup, kTerm),
+          valueOrEmpty(lookup, kColorTerm),
+          valueOrEmpty(lookup, kNoColor),
+          locale[0],
+          locale[1],
+          locale[2]};
 }
 
 std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup,
@@ -98,16 +106,6 @@ std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup,
     }
   }
   return settings;
-}
-
-void installAsSet(Device& device, Speaker& speaker, int argc, char** argv,
-                  const Settings& settings) {
-  install(device, speaker, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-          settings.speed);
-  if (settings.seed) {
-    pc.random.seed(*settings.seed);
-    pc.random.seedFixed = true;
-  }
 }
 
 }  // namespace platform

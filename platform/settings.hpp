@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/device.hpp"
+#include "platform/ansi/terminal_kind.hpp"
+#include "platform/lookup.hpp"
 
 namespace platform {
 
@@ -39,15 +39,8 @@ struct Setting {
 // Every setting, in the order they are to be listed.
 extern const std::span<const Setting> kSettings;
 
-// A setting's value by its key (the variable's name, or the address key), or null when unset.
-using Lookup = std::function<std::optional<std::string>(std::string_view key)>;
-
-// The environment variable's value, or nothing when it is not set. The one reader of the
-// environment: everything else reads it through a Lookup.
-std::optional<std::string> fromEnvironment(std::string_view name);
-
-// The variable's value through the lookup, empty when it is not set.
-std::string valueOrEmpty(const Lookup& lookup, std::string_view name);
+// The terminal's variables, as the table names them, through the lookup; empty when unset.
+ansi::Environment terminalEnvironment(const Lookup& lookup);
 
 // Reads every setting that has a key (key: the settings' names, or their address keys) through
 // the lookup, in the table's order. An empty value counts as unset and leaves the default. The
@@ -55,10 +48,5 @@ std::string valueOrEmpty(const Lookup& lookup, std::string_view name);
 // value (made printable) and what is allowed. Never blocks beyond the lookup.
 std::optional<Settings> readSettings(std::string& refusal, const Lookup& lookup = fromEnvironment,
                                      std::string_view Setting::*key = &Setting::name);
-
-// Replaces the PC with a fresh one on the device and speaker, holding the arguments after the
-// program's name, its waits paced and its draws seeded as the settings ask.
-void installAsSet(Device& device, Speaker& speaker, int argc, char** argv,
-                  const Settings& settings);
 
 }  // namespace platform

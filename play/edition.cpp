@@ -11,7 +11,7 @@ const PlayStyle* chosen = nullptr;
 }
 
 void chooseEdition(const Edition& edition) {
-  kit::state.style = &edition.kit;
+  kit::state.setup.style = &edition.kit;
   chosen = &edition.play;
 }
 

@@ -83,7 +83,7 @@ void openTrapdoor() {
 }
 
 void fall() {
-  if (!kit::state.soundOn) {
+  if (!kit::state.session.soundOn) {
     platform::delay(kSilentSoundMs);
     return;
   }

@@ -57,7 +57,7 @@ void sayAlreadyUsed(const PlayStyle& style) {
 
 // The guess is in the word: a rising sweep, then it shows in all its places. True when solved.
 bool hit(WordPlay& play, char guess, std::string_view playerName, const PlayStyle& style) {
-  if (kit::state.soundOn) {
+  if (kit::state.session.soundOn) {
     playSweep(style.hitSweep);  // the click below ends its last tone
   } else {
     platform::delay(kSilentSoundMs);
@@ -101,7 +101,7 @@ bool miss(WordPlay& play, char guess, std::string_view playerName, const PlaySty
 bool showNonLetters(WordPlay& play, std::string_view playerName, const PlayStyle& style) {
   for (char ch : play.word) {
     if (isGuessLetter(static_cast<std::uint8_t>(ch)) || found(play, ch)) continue;
-    kit::state.lastKey = static_cast<std::uint8_t>(ch);
+    kit::state.session.lastKey = static_cast<std::uint8_t>(ch);
     if (hit(play, ch, playerName, style)) return true;
   }
   return false;

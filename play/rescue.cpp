@@ -51,7 +51,7 @@ void drawNewBase(const PlayStyle& style) {
 }
 
 void fanfare(const PlayStyle& style) {
-  if (!kit::state.soundOn) {
+  if (!kit::state.session.soundOn) {
     platform::delay(kSilentSoundMs);
     return;
   }

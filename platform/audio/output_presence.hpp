@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/settings.hpp"
+#include "platform/lookup.hpp"
 
 namespace platform::audio {
 

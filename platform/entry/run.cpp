@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/byte_terminal.hpp"
+#include "platform/entry/install_as_set.hpp"
 #include "platform/host.hpp"
 #include "platform/pc.hpp"
 #include "platform/settings.hpp"

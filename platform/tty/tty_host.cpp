@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <string_view>
-
 #include "platform/ansi/terminal_kind.hpp"
 #include "platform/audio/sinks.hpp"
 #include "platform/tty/file_lock.hpp"
@@ -13,8 +11,12 @@
 namespace platform {
 
 Host& host() {
-  static tty::TtyHost terminal;
+  static tty::TtyHost terminal(fromEnvironment);
   return terminal;
+}
+
+DirectoryLock& directoryLock() {
+  return host();
 }
 
 }  // namespace platform
@@ -22,7 +24,7 @@ Host& host() {
 namespace platform::tty {
 
 std::optional<Settings> TtyHost::readRunSettings(std::string& refusal) {
-  return readSettings(refusal);
+  return readSettings(refusal, lookup_);
 }
 
 std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::string& refusal,
@@ -31,9 +33,7 @@ std::unique_ptr<Speaker> TtyHost::openSpeaker(const Settings& settings, std::str
 }
 
 std::unique_ptr<ByteTerminal> TtyHost::openTerminal(std::string& refusal) {
-  const auto value = [](std::string_view name) { return valueOrEmpty(fromEnvironment, name); };
-  const ansi::Environment env{value("TERM"),   value("COLORTERM"), value("NO_COLOR"),
-                              value("LC_ALL"), value("LC_CTYPE"),  value("LANG")};
+  const ansi::Environment env = terminalEnvironment(lookup_);
   Modes modes;
   if (!isatty(0) || !isatty(1) || !readModes(0, modes)) {
     refusal = "standard input and output must be a terminal";

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/host.hpp"
 
@@ -11,7 +12,10 @@ namespace platform::tty {
 
 class TtyHost final : public Host {
  public:
-  // From the environment.
+  // Reads the settings and the terminal's variables through the lookup: the environment in a
+  // run.
+  explicit TtyHost(Lookup lookup) : lookup_(std::move(lookup)) {}
+
   std::optional<Settings> readRunSettings(std::string& refusal) override;
   // The live audio device, a WAV file or none; null when the sound file is not a regular file
   // (exit code 2) or cannot be made (1).
@@ -24,6 +28,9 @@ class TtyHost final : public Host {
   void tellExitCode(int) override {}
   int lockDirectory(const std::string& directory, bool& busy) override;
   void unlockDirectory(int lock) override;
+
+ private:
+  Lookup lookup_;
 };
 
 }  // namespace platform::tty

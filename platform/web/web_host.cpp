@@ -15,6 +15,10 @@ Host& host() {
   return page;
 }
 
+DirectoryLock& directoryLock() {
+  return host();
+}
+
 }  // namespace platform
 
 namespace platform::web {

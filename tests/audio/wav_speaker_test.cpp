@@ -246,8 +246,8 @@ TEST_F(WavSpeakerTest, RecordsTheKitsCuesAtTheirTimesAndLengths) {
     Both both(machine, *recorder);
     pc.speaker = &both;
     kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
-    kit::state.soundOn = true;
+    kit::state.setup.style = &kids::kEdition.kit;
+    kit::state.session.soundOn = true;
     delay(40);
     kit::clickCue();
     delay(50);
@@ -256,7 +256,7 @@ TEST_F(WavSpeakerTest, RecordsTheKitsCuesAtTheirTimesAndLengths) {
     kit::slideCue();
     delay(50);
     kit::buzzCue();
-    kit::state.soundOn = false;
+    kit::state.session.soundOn = false;
     kit::clickCue();
     kit::slideCue();
   }

@@ -18,14 +18,18 @@ using platform::headless::HeadlessPc;
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 struct Menu : FreshProgram {
   explicit Menu(HeadlessOptions options = {})
-      : FreshProgram({kids::kEdition}, options, kids::records, kids::wordList) {
-    kids::kidsStartup(kids::records, kids::wordList);
+      : FreshProgram({kids::kEdition}, options, records, wordList) {
+    kids::kidsStartup(records, wordList);
   }
   int run() {
     return pc.run([] {
-      kids::kidsOptionsMenu(kids::records, kids::wordList);
+      kids::kidsOptionsMenu(records, wordList);
       kids::kidsFarewell();
     });
   }
@@ -65,7 +69,7 @@ TEST_F(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   m.run();
   EXPECT_EQ(m.pc.text(59, 12, 3), "ON ");
   EXPECT_EQ(m.fg(59, 12), 10);
-  EXPECT_FALSE(kit::state.soundOn);
+  EXPECT_FALSE(kit::state.session.soundOn);
   expectScreen(m.pc, "kids_menu_sound_off");
 
   Menu again;
@@ -80,7 +84,7 @@ TEST_F(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {
   again.run();
   EXPECT_EQ(again.pc.text(1, 1, 4), "mark");  // a full redraw would have cleared it
   EXPECT_EQ(again.pc.text(59, 12, 3), "OFF");
-  EXPECT_TRUE(kit::state.soundOn);
+  EXPECT_TRUE(kit::state.session.soundOn);
 }
 
 TEST_F(KidsMenu, TheClickAfterTurningSoundOffIsSilent) {
@@ -105,7 +109,7 @@ TEST_F(KidsMenu, ExtendedKeysActByTheirSecondCode) {
   Menu m;
   m.pc.typeExtended(72);  // Up arrow: 72 is "H"
   m.run();
-  EXPECT_FALSE(kit::state.soundOn);
+  EXPECT_FALSE(kit::state.session.soundOn);
 }
 
 TEST_F(KidsMenu, EscapeAndIGiveTheFarewellAndExitCodeZero) {
@@ -157,11 +161,11 @@ TEST_F(KidsMenu, TitleBoxThenMenuThenFarewell) {
 
 TEST_F(KidsMenu, ANewGameNeedsANameAndEscapeThereChangesNothing) {
   Menu m;
-  kids::records.tally = {3, 1};
+  records.tally = {3, 1};
   m.pc.type("A\x1b");
   m.run();
-  EXPECT_TRUE(kids::records.playerName.empty());
-  EXPECT_EQ(kids::records.tally.wordsTried, 3);
+  EXPECT_TRUE(records.playerName.empty());
+  EXPECT_EQ(records.tally.wordsTried, 3);
   EXPECT_EQ(m.pc.text(25, 5, 21), "Nooselet Options Menu");
 }
 
@@ -171,16 +175,16 @@ TEST_F(KidsMenu, AGameEndedWithMIsEnteredAndContinueThenStartsAfresh) {
   m.pc.type("\rSue\rCATM\r\r");  // Enter is A; the name; the word; M; results; Top Ten
   bool continued = false;
   m.pc.onKeyWait([&] {
-    if (continued || !kids::records.turnEntered) return;
+    if (continued || !records.turnEntered) return;
     continued = true;
-    EXPECT_EQ(kids::records.tally.wordsTried, 1);
+    EXPECT_EQ(records.tally.wordsTried, 1);
     m.pc.type("c");  // the entered turn cannot be continued: a new game
   });
   m.run();
   EXPECT_TRUE(continued);
-  EXPECT_EQ(kids::records.playerName, "Sue");
-  EXPECT_FALSE(kids::records.turnEntered);
-  EXPECT_EQ(kids::records.tally.wordsTried, 1);  // the new turn's first word is on screen
+  EXPECT_EQ(records.playerName, "Sue");
+  EXPECT_FALSE(records.turnEntered);
+  EXPECT_EQ(records.tally.wordsTried, 1);  // the new turn's first word is on screen
   EXPECT_EQ(m.pc.text(5, 2, 18), "Word number 1, Sue");
   EXPECT_NE(readFile("NOOSELET.SCO").find("\r\nSue\r\n"), std::string::npos);
 }
@@ -192,7 +196,7 @@ TEST_F(KidsMenu, EscapeInAWordLeavesTheTurnOpenForContinue) {
       "ASue\rC\x1b"
       "cCAT\x1b");  // abandon the word; continue, solve it; Escape at the prompt
   m.run();
-  EXPECT_EQ(kids::records.tally.wordsTried, 1);
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_EQ(records.tally.wordsTried, 1);
+  EXPECT_FALSE(records.turnEntered);
   EXPECT_EQ(m.pc.text(25, 5, 21), "Nooselet Options Menu");
 }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+
 using platform::headless::HeadlessPc;
 
 constexpr int kBuzzHz = 50;
@@ -27,15 +30,15 @@ constexpr int kTickHz = 1800;  // the first tone of a tick
 
 // The screen as the options menu leaves it: blue, with the small signature under the menu.
 void start() {
-  resetProgram({kids::kEdition}, kids::records);
-  kids::records.playerName = "Previous";
+  resetProgram({kids::kEdition}, records);
+  records.playerName = "Previous";
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();
   kit::smallSignature();
 }
 
 int ask(HeadlessPc& pc) {
-  return pc.run([] { kids::askPlayerName(kids::records.playerName); });
+  return pc.run([] { kids::askPlayerName(records.playerName); });
 }
 
 int countTones(const HeadlessPc& pc, int hz) {
@@ -72,7 +75,7 @@ TEST(PlayerName, PromptAndEmptyFieldKeepTheSignatureAndShowTheCursor) {
   start();
   EXPECT_EQ(ask(pc), -1);
   expectScreen(pc, "name_prompt");
-  EXPECT_EQ(kids::records.playerName, "");
+  EXPECT_EQ(records.playerName, "");
   EXPECT_EQ(platform::foregroundOf(pc.attrAt(31, 11)), kit::colour::yellow);
   EXPECT_EQ(platform::foregroundOf(pc.attrAt(48, 11)), kit::colour::yellow);
   EXPECT_EQ(platform::foregroundOf(pc.attrAt(56, 8)), kit::colour::yellow);  // "<" of <ENTER>
@@ -118,7 +121,7 @@ TEST(PlayerName, FieldEditing) {
     start();
     typeKeys(pc, c.keys);
     EXPECT_EQ(ask(pc), -1);
-    EXPECT_EQ(kids::records.playerName, c.name);
+    EXPECT_EQ(records.playerName, c.name);
     EXPECT_EQ(pc.text(32, 11, 17), c.field);
     EXPECT_EQ(platform::foregroundOf(pc.attrAt(48, 11)), kit::colour::yellow);
     EXPECT_EQ(platform::pc.screen.cursorColumn, c.cursorColumn);
@@ -152,8 +155,8 @@ TEST(PlayerName, EnterKeepsATypedNameAndEscapeLeavesItEmpty) {
     start();
     typeKeys(pc, c.keys);
     EXPECT_EQ(ask(pc), 0);
-    EXPECT_EQ(kids::records.playerName, c.name);
-    EXPECT_EQ(kit::state.lastKey, c.lastKey);
+    EXPECT_EQ(records.playerName, c.name);
+    EXPECT_EQ(kit::state.session.lastKey, c.lastKey);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
     EXPECT_EQ(pc.row(8).find("forgotten"), std::string::npos);  // no picker
   }
@@ -178,7 +181,7 @@ TEST(PlayerName, AfterTheHelpPagesTheNameIsAskedAgainOnAClearedScreen) {
   pc.type("Ann");
   EXPECT_EQ(ask(pc), -1);
   expectScreen(pc, "name_after_help");
-  EXPECT_EQ(kids::records.playerName, "Ann");
+  EXPECT_EQ(records.playerName, "Ann");
 }
 
 TEST(PlayerName, EnterOnAnEmptyFieldRunsThePicker) {
@@ -187,12 +190,12 @@ TEST(PlayerName, EnterOnAnEmptyFieldRunsThePicker) {
     SCOPED_TRACE(sound ? "sound on" : "sound off");
     HeadlessPc pc;
     start();
-    kit::state.soundOn = sound;
+    kit::state.session.soundOn = sound;
     pc.type("\r");
     EXPECT_EQ(ask(pc), 0);
     elapsed[sound] = pc.clock();
     expectScreen(pc, "name_picker");
-    const std::string& name = kids::records.playerName;
+    const std::string& name = records.playerName;
     EXPECT_NE(std::find(kids::FallbackNames.begin(), kids::FallbackNames.end(), name),
               kids::FallbackNames.end());
     const int nameLength = static_cast<int>(name.size());

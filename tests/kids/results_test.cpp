@@ -17,11 +17,15 @@
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 using platform::headless::HeadlessPc;
 
 void start() {
-  resetProgram({kids::kEdition}, kids::records, kids::wordList);
-  kids::records.playerName = "Sue";
+  resetProgram({kids::kEdition}, records, wordList);
+  records.playerName = "Sue";
   platform::setBackground(kit::colour::blue);
   platform::clearScreen();
 }
@@ -29,7 +33,7 @@ void start() {
 // A list of loaded words of which the first `used` carry a mark, numbered backwards so that
 // the order of play differs from the order of the list; a few unused words sit between them.
 void fillWordList(int used) {
-  kids::WordList& list = kids::wordList;
+  kids::WordList& list = wordList;
   int entry = 0;
   for (int i = 1; i <= used; ++i) {
     list.words[++entry] = "WORD" + std::to_string(i);
@@ -38,13 +42,11 @@ void fillWordList(int used) {
   }
   list.words[++entry] = "UNUSED";
   list.wordsLoaded = entry;
-  kids::records.tally.wordsTried = used;
+  records.tally.wordsTried = used;
 }
 
 int showResults(HeadlessPc& pc, kids::ResultsNext next = kids::ResultsNext::optionsMenu) {
-  return pc.run([next] {
-    kids::showResults(kids::records.tally, kids::wordList, kids::records.playerName, next);
-  });
+  return pc.run([next] { kids::showResults(records.tally, wordList, records.playerName, next); });
 }
 
 TEST(Results, ListAndClosingLinesForDifferentCountsOfWords) {
@@ -58,7 +60,7 @@ TEST(Results, ListAndClosingLinesForDifferentCountsOfWords) {
     HeadlessPc pc;
     start();
     fillWordList(c.words);
-    kids::records.tally.wordsMissed = c.missed;
+    records.tally.wordsMissed = c.missed;
     EXPECT_EQ(
         showResults(pc, c.afterGame ? kids::ResultsNext::topTen : kids::ResultsNext::optionsMenu),
         -1);
@@ -97,13 +99,13 @@ TEST(Results, ScoreLinesPercentageAndPraise) {
     HeadlessPc pc;
     start();
     fillWordList(1);
-    kids::records.tally.wordsTried = c.tried;
-    kids::records.tally.wordsMissed = c.missed;
+    records.tally.wordsTried = c.tried;
+    records.tally.wordsMissed = c.missed;
     showResults(pc);
     EXPECT_EQ(pc.row(4), std::string(c.first) + std::string(80 - strlen(c.first), ' '));
     EXPECT_EQ(pc.row(5), std::string(c.second) + std::string(80 - strlen(c.second), ' '));
     double exact = (c.tried - c.missed) * 100.0 / c.tried;
-    EXPECT_NEAR(kids::scorePercent(kids::records.tally), exact, 1e-11 * exact);
+    EXPECT_NEAR(kids::scorePercent(records.tally), exact, 1e-11 * exact);
   }
 }
 
@@ -127,7 +129,7 @@ TEST(Results, NinetyTwoWordsFillAPageThatWaitsForEnter) {
   HeadlessPc pc;
   start();
   fillWordList(92);
-  kids::records.tally.wordsMissed = 2;
+  records.tally.wordsMissed = 2;
   pc.type("x");
   pc.typeCode(27);
   EXPECT_EQ(showResults(pc), -1);
@@ -143,7 +145,7 @@ TEST(Results, AfterEnterTheNextPageCarriesTheRestAndTheClosingLines) {
     HeadlessPc pc;
     start();
     fillWordList(words);
-    kids::records.tally.wordsMissed = 2;
+    records.tally.wordsMissed = 2;
     pc.type("\r");
     EXPECT_EQ(showResults(pc), -1);
     expectScreen(pc, "results_" + std::to_string(words));
@@ -158,7 +160,7 @@ TEST(Results, TheClosingKeyIsLeftInLastKeyAndKeysTypedBeforeAreDiscarded) {
     pc.typeAt(500, 'q');  // typed while the list is written
     pc.typeCode(closing);
     EXPECT_EQ(showResults(pc), 0);
-    EXPECT_EQ(kit::state.lastKey, closing);
+    EXPECT_EQ(kit::state.session.lastKey, closing);
   }
 }
 
@@ -167,33 +169,32 @@ TEST(Results, AGameLeftWithEscapeShowsNothing) {
   start();
   fillWordList(3);
   const std::string before = pc.screenText();
-  kit::state.lastKey = 27;
-  EXPECT_EQ(
-      pc.run([] { kids::closeGame(kids::SequenceEnd::escape, kids::records, kids::wordList); }),
-      0);  // no key read
+  kit::state.session.lastKey = 27;
+  EXPECT_EQ(pc.run([] { kids::closeGame(kids::SequenceEnd::escape, records, wordList); }),
+            0);  // no key read
   EXPECT_EQ(pc.screenText(), before);
-  EXPECT_EQ(kit::state.lastKey, 27);
+  EXPECT_EQ(kit::state.session.lastKey, 27);
 }
 
 TEST(Results, ResetTurnClearsTheCountsTheMarksAndTheEntry) {
   HeadlessPc pc;
   start();
   fillWordList(7);
-  kids::records.tally = {7, 2};
-  kids::records.turnEntered = true;
+  records.tally = {7, 2};
+  records.turnEntered = true;
   platform::writeText("old text");
-  kids::resetTurn(kids::records.tally, kids::records.turnEntered, kids::wordList);
+  kids::resetTurn(records.tally, records.turnEntered, wordList);
   const std::string message = "Erasing previous data ....";
   EXPECT_EQ(pc.text(28, 11, static_cast<int>(message.size())), message);
   EXPECT_EQ(pc.row(1), std::string(80, ' '));
-  EXPECT_EQ(kids::records.tally.wordsTried, 0);
-  EXPECT_EQ(kids::records.tally.wordsMissed, 0);
-  EXPECT_EQ(kids::scorePercent(kids::records.tally), 0);
-  EXPECT_FALSE(kids::records.turnEntered);
-  for (int entry = 1; entry <= kids::wordList.wordsLoaded; ++entry) {
-    EXPECT_EQ(kids::wordList.usedMark[entry], 0) << entry;
+  EXPECT_EQ(records.tally.wordsTried, 0);
+  EXPECT_EQ(records.tally.wordsMissed, 0);
+  EXPECT_EQ(kids::scorePercent(records.tally), 0);
+  EXPECT_FALSE(records.turnEntered);
+  for (int entry = 1; entry <= wordList.wordsLoaded; ++entry) {
+    EXPECT_EQ(wordList.usedMark[entry], 0) << entry;
   }
-  EXPECT_EQ(kids::wordList.words[1], "WORD1");
+  EXPECT_EQ(wordList.words[1], "WORD1");
 }
 
 }  // namespace

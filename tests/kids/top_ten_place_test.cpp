@@ -2,10 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kids/edition.hpp"
@@ -17,57 +17,55 @@
 #include "kit/state.hpp"
 #include "platform/dos_file.hpp"
 #include "platform/headless/headless_pc.hpp"
+#include "platform/lookup.hpp"
 #include "tests/temp_directory.hpp"
 
 // Where the Top Ten is kept: the current directory when the player's list is read there or named
 // on the command line; the player's own folder when the list came with the program.
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 namespace fs = std::filesystem;
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
 
-// Sets or (null) unsets a variable for the test, and gives back its old value afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+// The player's variables as the test sets them: HOME, and XDG_DATA_HOME unless null.
+platform::Lookup playerVariables(std::string home, std::optional<std::string> dataHome) {
+  return [=](std::string_view name) -> std::optional<std::string> {
+    if (name == "HOME") return home;
+    if (name == "XDG_DATA_HOME") return dataHome;
+    return std::nullopt;
+  };
+}
 
 // The Top Ten as the menu's View Top Ten shows it.
 void viewTopTen() {
-  kids::showTopTen(kids::TopTenMode::showOnly, kids::records);
+  kids::showTopTen(kids::TopTenMode::showOnly, records);
 }
 
 class TopTenPlace : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    kids::records = kids::KidsRecords{};
-    kids::wordList = kids::WordList{};
+    records = kids::KidsRecords{};
+    wordList = kids::WordList{};
     kit::state = kit::KitState{};
-    kit::state.style = &kids::kEdition.kit;
+    kit::state.setup.style = &kids::kEdition.kit;
   }
   void TearDown() override {
-    kids::wordList = kids::WordList{};
+    wordList = kids::WordList{};
     InTempDirectory::TearDown();
   }
 
   // Loads the list as start-up does, then shows the Top Ten, which writes a fresh file where the
   // Top Ten is kept.
-  void loadAndShow(std::vector<std::string> args) {
+  void loadAndShow(std::vector<std::string> args, const platform::Lookup& lookup) {
     HeadlessPc machine{HeadlessOptions{.args = std::move(args)}};
-    ASSERT_EQ(machine.run([] { kids::loadWordList(kids::wordList); }), 0);
-    kids::records.scoreFilePath = kids::scoreFilePath(kids::wordList.cameWithProgram);
+    ASSERT_EQ(machine.run([] { kids::loadWordList(wordList); }), 0);
+    records.scoreFilePath = kids::scoreFilePath(wordList.cameWithProgram, lookup);
     machine.type("x");
     ASSERT_EQ(machine.run(viewTopTen), 0);
   }
@@ -85,8 +83,7 @@ class TopTenPlace : public tests::InTempDirectory {
 };
 
 TEST_F(TopTenPlace, StaysInTheCurrentDirectoryWithThePlayersOwnList) {
-  const ScopedVariable home("HOME", (directory() + "/home").c_str());
-  const ScopedVariable data("XDG_DATA_HOME", nullptr);
+  const platform::Lookup player = playerVariables(directory() + "/home", std::nullopt);
   const std::string beside = "PLACE-" + std::to_string(getpid()) + ".LST";
   struct Case {
     const char* what;
@@ -102,7 +99,7 @@ TEST_F(TopTenPlace, StaysInTheCurrentDirectoryWithThePlayersOwnList) {
     SCOPED_TRACE(c.what);
     writeFile("NOOSELET.LST", "cat\r\n");
     writeFile("MINE.LST", "dog\r\n");
-    loadAndShow(c.args);
+    loadAndShow(c.args, player);
     EXPECT_EQ(scoreFiles(), std::vector<std::string>{"NOOSELET.SCO"});
     fs::remove("NOOSELET.SCO");
   }
@@ -122,10 +119,9 @@ TEST_F(TopTenPlace, IsThePlayersOwnWhenTheListCameWithTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const ScopedVariable home("HOME", (directory() + "/home").c_str());
-    const ScopedVariable data("XDG_DATA_HOME", c.dataHome ? c.dataHome->c_str() : nullptr);
     HeadlessPc machine;
-    kids::records.scoreFilePath = kids::scoreFilePath(true);
+    records.scoreFilePath =
+        kids::scoreFilePath(true, playerVariables(directory() + "/home", c.dataHome));
     machine.type("x");
     ASSERT_EQ(machine.run(viewTopTen), 0);
     EXPECT_EQ(scoreFiles(), std::vector<std::string>{c.expected});

@@ -27,6 +27,10 @@
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
 
@@ -47,28 +51,28 @@ const std::string kFreshRow = "  0 words with   0% is No One.......... on 12-09-
 
 // Erase Top Ten as the menu's F runs it.
 void eraseTopTen() {
-  kids::eraseTopTen(kids::records.scoreFilePath);
+  kids::eraseTopTen(records.scoreFilePath);
 }
 
 class TopTenScreen : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
+    resetProgram({kids::kEdition, false}, records, wordList);
     platform::setBackground(kit::colour::blue);
   }
 
   void playedTurn(const char* name, int words, int missed) {
-    kids::records.playerName = name;
-    kids::records.tally = {words, missed};
+    records.playerName = name;
+    records.tally = {words, missed};
     mode = kids::TopTenMode::checkAndShow;
   }
 
   int show() {
     machine.type("x");
     return machine.run([this] {
-      if (kids::showTopTen(mode, kids::records).turnEntered) {
-        kids::records.turnEntered = true;
+      if (kids::showTopTen(mode, records).turnEntered) {
+        records.turnEntered = true;
       }
     });
   }
@@ -102,14 +106,14 @@ TEST_F(TopTenScreen, FirstTopTenEverWritesAFreshFileAndShowsIt) {
   EXPECT_EQ(foregroundAt(31, 6), kit::colour::white) << "an empty place's name";
   EXPECT_EQ(machine.text(24, 19, 32), "Press <ANY KEY> for Options Menu");
   EXPECT_EQ(trimmed(machine.row(17)), "");
-  EXPECT_EQ(kit::state.lastKey, 'x');
+  EXPECT_EQ(kit::state.session.lastKey, 'x');
 }
 
 TEST_F(TopTenScreen, AQualifyingTurnIsWrittenIntoTheFile) {
   writeFile("nooselet.sco", kFreshFile);
   playedTurn("Sue", 12, 3);
   EXPECT_EQ(show(), 0);
-  EXPECT_TRUE(kids::records.turnEntered);
+  EXPECT_TRUE(records.turnEntered);
   EXPECT_EQ(readFile("nooselet.sco"), record("12", " 7.5000000000E+01", "Sue") +
                                           repeated(record("0", " 0.0000000000E+00", "No One"), 9));
   EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
@@ -125,7 +129,7 @@ TEST_F(TopTenScreen, ATurnThatDoesNotQualifyChangesNothing) {
   writeFile("NOOSELET.SCO", kFreshFile);
   playedTurn("Sue", 3, 2);
   EXPECT_EQ(show(), 0);
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_FALSE(records.turnEntered);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(tableRow(1), kFreshRow);
 }
@@ -137,7 +141,7 @@ TEST_F(TopTenScreen, AScoreThatCannotBeSavedIsNotEntered) {
     tests::FullDisk full;
     EXPECT_EQ(show(), 0);
   }
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_FALSE(records.turnEntered);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
   EXPECT_EQ(tableRow(1), kFreshRow) << "the table as it stays";
@@ -166,11 +170,11 @@ class ScoreFilePlaces : public TopTenScreen {
       chmod(entry.path().c_str(), 0700);
       std::filesystem::remove_all(entry.path());
     }
-    kids::records.turnEntered = false;
+    records.turnEntered = false;
     c.setUp(directory());
     playedTurn("Sue", 12, 3);
     EXPECT_EQ(show(), 0);
-    EXPECT_EQ(kids::records.turnEntered, c.entered);
+    EXPECT_EQ(records.turnEntered, c.entered);
     EXPECT_EQ(trimmed(machine.row(17)), c.troubled);
     if (c.troubled == kUnreadable) {
       EXPECT_EQ(trimmed(machine.row(6)), "") << "no table is made up";
@@ -283,7 +287,7 @@ TEST_F(TopTenScreen, TwoGamesOnAFirstRunBothKeepTheirPlaces) {
   constexpr int kRounds = 100;
   int lost = 0;
   for (int round = 0; round < kRounds; ++round) {
-    kids::records.scoreFilePath = "round" + std::to_string(round) + "/gallows/NOOSELET.SCO";
+    records.scoreFilePath = "round" + std::to_string(round) + "/gallows/NOOSELET.SCO";
     int barrier[2];
     ASSERT_EQ(pipe(barrier), 0);
     pid_t games[2];
@@ -307,7 +311,7 @@ TEST_F(TopTenScreen, TwoGamesOnAFirstRunBothKeepTheirPlaces) {
       ASSERT_EQ(waitpid(game, &status, 0), game);
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
-    const std::string saved = readFile(kids::records.scoreFilePath);
+    const std::string saved = readFile(records.scoreFilePath);
     bool both = saved.find("\r\nAnn\r\n") != std::string::npos &&
                 saved.find("\r\nSue\r\n") != std::string::npos;
     if (!both) ++lost;
@@ -318,12 +322,10 @@ TEST_F(TopTenScreen, TwoGamesOnAFirstRunBothKeepTheirPlaces) {
 TEST_F(TopTenScreen, EscapeBeforeItShowsNothing) {
   playedTurn("Sue", 12, 0);
   // The game was left with Escape: neither the results nor the Top Ten are shown.
-  EXPECT_EQ(machine.run(
-                [] { kids::closeGame(kids::SequenceEnd::escape, kids::records, kids::wordList); }),
-            0);
+  EXPECT_EQ(machine.run([] { kids::closeGame(kids::SequenceEnd::escape, records, wordList); }), 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
   EXPECT_FALSE(std::filesystem::exists("NOOSELET.SCO"));
-  EXPECT_FALSE(kids::records.turnEntered);
+  EXPECT_FALSE(records.turnEntered);
 }
 
 TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
@@ -340,20 +342,20 @@ TEST_F(TopTenScreen, EraseWarnsAndAbortsOnAnyKeyButY) {
   EXPECT_EQ(foregroundAt(48, 10), kit::colour::yellow);
   EXPECT_EQ(trimmed(machine.row(12)), "                                      or");
   EXPECT_EQ(trimmed(machine.row(14)), "                         Press <ANY OTHER> Key to Abort");
-  EXPECT_EQ(kit::state.lastKey, 13);
+  EXPECT_EQ(kit::state.session.lastKey, 13);
   EXPECT_EQ(readFile("NOOSELET.SCO"), record("12", "75", "Sue"));
 }
 
 TEST_F(TopTenScreen, EraseWithYWritesAFreshFile) {
   writeFile("NOOSELET.SCO", record("12", "75", "Sue"));
-  kids::records.turnEntered = true;
+  records.turnEntered = true;
   machine.type("y");
   EXPECT_EQ(machine.run(eraseTopTen), 0);
   EXPECT_EQ(readFile("NOOSELET.SCO"), kFreshFile);
   EXPECT_EQ(machine.clock(), 1000);
   for (int row = 8; row <= 18; ++row) EXPECT_EQ(trimmed(machine.row(row)), "") << row;
   EXPECT_EQ(machine.text(19, 4, 7), "WARNING");
-  EXPECT_TRUE(kids::records.turnEntered);
+  EXPECT_TRUE(records.turnEntered);
 }
 
 TEST_F(TopTenScreen, EraseThatCannotSaveKeepsTheOldFile) {
@@ -391,7 +393,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   for (const auto& c : cases) {
     writeFile("NOOSELET.SCO", c.bytes);
     kids::TopTen table;
-    ASSERT_EQ(kids::ScoreFile(kids::records.scoreFilePath).read(table), platform::FileState::opened)
+    ASSERT_EQ(kids::ScoreFile(records.scoreFilePath).read(table), platform::FileState::opened)
         << c.what;
     const kids::TopTenRecord& got = table[c.place - 1];
     EXPECT_EQ(got.wordsTried, c.record.wordsTried) << c.what;
@@ -402,7 +404,7 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   }
   writeFile("NOOSELET.SCO", binary);
   kids::TopTen table;
-  ASSERT_EQ(kids::ScoreFile(kids::records.scoreFilePath).read(table), platform::FileState::opened);
+  ASSERT_EQ(kids::ScoreFile(records.scoreFilePath).read(table), platform::FileState::opened);
   for (const auto& got : table) {
     EXPECT_LE(got.name.size(), 16u);
     EXPECT_LE(got.date.size(), 10u);

@@ -15,21 +15,21 @@ using platform::headless::HeadlessPc;
 class WordDraw : public ::testing::Test {
  protected:
   void useWords(int count) {
-    kids::wordList = kids::WordList{};
+    wordList = kids::WordList{};
     for (int entry = 1; entry <= count; ++entry) {
       std::string word = "W";
       word += std::to_string(entry);
-      kids::wordList.words[entry] = word;
+      wordList.words[entry] = word;
     }
-    kids::wordList.wordsLoaded = count;
+    wordList.wordsLoaded = count;
   }
 
-  static void markUsed(int first, int last) {
-    for (int entry = first; entry <= last; ++entry) kids::wordList.usedMark[entry] = entry;
+  void markUsed(int first, int last) {
+    for (int entry = first; entry <= last; ++entry) wordList.usedMark[entry] = entry;
   }
 
-  static int marksSet() {
-    const auto& marks = kids::wordList.usedMark;
+  int marksSet() const {
+    const auto& marks = wordList.usedMark;
     return static_cast<int>(
         std::count_if(marks.begin(), marks.end(), [](int m) { return m != 0; }));
   }
@@ -45,24 +45,25 @@ class WordDraw : public ::testing::Test {
   }
 
   HeadlessPc machine;
+  kids::WordList wordList;  // the test's own
 };
 
 TEST_F(WordDraw, OneWordIsDrawnAgainOnceItsMarkIsCleared) {
   useWords(1);
-  EXPECT_EQ(kids::drawWord(kids::wordList), 1);
-  EXPECT_EQ(kids::wordList.usedMark[1], 1);
-  EXPECT_EQ(kids::drawWord(kids::wordList), 1);
-  EXPECT_EQ(kids::wordList.usedMark[1], 1);
+  EXPECT_EQ(kids::drawWord(wordList), 1);
+  EXPECT_EQ(wordList.usedMark[1], 1);
+  EXPECT_EQ(kids::drawWord(wordList), 1);
+  EXPECT_EQ(wordList.usedMark[1], 1);
 }
 
 TEST_F(WordDraw, ThreeUsedWordsStartOverDuringThe155thScan) {
   useWords(3);
   markUsed(1, 3);
   std::mt19937 before = platform::pc.random.engine;
-  const int current = kids::drawWord(kids::wordList);
+  const int current = kids::drawWord(wordList);
   EXPECT_EQ(picksSince(before), 156) << "155 failed picks, each followed by a scan, then one";
   EXPECT_EQ(marksSet(), 1);
-  EXPECT_EQ(kids::wordList.usedMark[current], current);
+  EXPECT_EQ(wordList.usedMark[current], current);
 }
 
 TEST_F(WordDraw, OneScanMeeting464UsedWordsStartsOver) {
@@ -79,14 +80,14 @@ TEST_F(WordDraw, OneScanMeeting464UsedWordsStartsOver) {
       if (first <= usedInFront && second > 464) break;
     }
     platform::pc.random.seed(seed);
-    int current = kids::drawWord(kids::wordList);
+    int current = kids::drawWord(wordList);
     if (usedInFront == 464) {
       EXPECT_EQ(marksSet(), 1) << "the scan met 464 used words and cleared every mark";
     } else {
       EXPECT_EQ(marksSet(), 464) << "the scan found entry 464 unused before its 464th used word";
       EXPECT_GT(current, 463);
     }
-    EXPECT_EQ(kids::wordList.usedMark[current], current);
+    EXPECT_EQ(wordList.usedMark[current], current);
   }
 }
 
@@ -94,11 +95,11 @@ TEST_F(WordDraw, AlwaysReturnsAWordUnusedWhenPicked) {
   for (int count : {1, 2, 3, 7, 155, 464, 465, 500}) {
     useWords(count);
     for (int draw = 0; draw < 3 * count + 10; ++draw) {
-      const auto before = kids::wordList.usedMark;
-      int current = kids::drawWord(kids::wordList);
+      const auto before = wordList.usedMark;
+      int current = kids::drawWord(wordList);
       ASSERT_GE(current, 1);
       ASSERT_LE(current, count);
-      ASSERT_EQ(kids::wordList.usedMark[current], current);
+      ASSERT_EQ(wordList.usedMark[current], current);
       bool startedOver = marksSet() == 1;
       if (!startedOver) {
         ASSERT_EQ(before[current], 0) << count << " words, draw " << draw;

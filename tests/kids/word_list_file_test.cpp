@@ -21,6 +21,10 @@
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 using platform::headless::HeadlessOptions;
 using platform::headless::HeadlessPc;
 
@@ -28,7 +32,7 @@ class WordListFile : public tests::InTempDirectory {
  protected:
   void SetUp() override {
     InTempDirectory::SetUp();
-    resetProgram({kids::kEdition, false, false}, kids::records, kids::wordList);
+    resetProgram({kids::kEdition, false, false}, records, wordList);
   }
 
   // Loads as start-up does, with the given command line; returns the exit code, or -1 when
@@ -37,7 +41,7 @@ class WordListFile : public tests::InTempDirectory {
     machine.emplace(HeadlessOptions{.args = std::move(args)});
     bool wentOn = false;
     int code = machine->run([&] {
-      kids::loadWordList(kids::wordList);
+      kids::loadWordList(wordList);
       wentOn = true;
     });
     return wentOn ? -1 : code;
@@ -45,9 +49,9 @@ class WordListFile : public tests::InTempDirectory {
 
   static std::vector<std::string> loadedWords() {
     std::vector<std::string> words;
-    for (int entry = 1; entry <= kids::wordList.wordsLoaded; ++entry) {
-      words.push_back(kids::wordList.words[entry]);
-      EXPECT_EQ(kids::wordList.usedMark[entry], 0);
+    for (int entry = 1; entry <= wordList.wordsLoaded; ++entry) {
+      words.push_back(wordList.words[entry]);
+      EXPECT_EQ(wordList.usedMark[entry], 0);
     }
     return words;
   }
@@ -113,7 +117,7 @@ TEST_F(WordListFile, NamesTheListOnTheCommandLine) {
   writeFile("NOOSELET.LST", "other\r\n");
   EXPECT_EQ(load({"mylist.txt", "ignored"}), -1);
   EXPECT_EQ(loadedWords(), std::vector<std::string>{"FIRST"});
-  EXPECT_EQ(kids::wordList.fileName, "MYLIST.TXT");
+  EXPECT_EQ(wordList.fileName, "MYLIST.TXT");
 }
 
 TEST_F(WordListFile, LooksBesideTheProgramAfterTheCurrentDirectory) {
@@ -145,7 +149,7 @@ TEST_F(WordListFile, HugeListsLoadTheirFirstWordsReadingLittle) {
   }
   long before = tests::bytesReadSoFar();
   EXPECT_EQ(load({"many.lst"}), -1);
-  EXPECT_EQ(kids::wordList.wordsLoaded, 500);
+  EXPECT_EQ(wordList.wordsLoaded, 500);
   EXPECT_LT(tests::bytesReadSoFar() - before, 64 * 1024) << "of a 3.6 MB list";
 }
 
@@ -289,8 +293,8 @@ TEST_F(WordListFile, RefusesToStartWithoutWords) {
 
 TEST_F(WordListFile, RefusalBuzzesAndWaitsInStartUpColours) {
   machine.emplace(HeadlessOptions{.videoMode = 3, .startAttribute = 0x1E});
-  kit::state.soundOn = true;
-  EXPECT_EQ(machine->run([] { kids::loadWordList(kids::wordList); }), 1);
+  kit::state.session.soundOn = true;
+  EXPECT_EQ(machine->run([] { kids::loadWordList(wordList); }), 1);
   using Tone = platform::headless::Tone;
   EXPECT_EQ(machine->tones(), (std::vector<Tone>{{0, 50}, {100, 0}}));
   EXPECT_EQ(machine->clock(), 4100);

@@ -15,19 +15,22 @@ using platform::headless::HeadlessPc;
 
 namespace {
 
+// The run's records as the tests' own: each test begins them afresh.
+kids::KidsRecords records;
+kids::WordList wordList;
+
 // A turn of Sue's with a one-word list, as the menu starts it.
 struct Sequence {
   explicit Sequence(int tried = 0, int missed = 0) {
-    resetProgram({kids::kEdition, false}, kids::records, kids::wordList);
-    kids::records.playerName = "Sue";
-    kids::records.tally = {tried, missed};
-    kids::wordList.words[1] = "CAT";
-    kids::wordList.wordsLoaded = 1;
+    resetProgram({kids::kEdition, false}, records, wordList);
+    records.playerName = "Sue";
+    records.tally = {tried, missed};
+    wordList.words[1] = "CAT";
+    wordList.wordsLoaded = 1;
   }
   int run() {
-    return pc.run([this] {
-      end = kids::runWordSequence(kids::records.tally, kids::wordList, kids::records.playerName);
-    });
+    return pc.run(
+        [this] { end = kids::runWordSequence(records.tally, wordList, records.playerName); });
   }
   std::string header() const { return pc.text(5, 2, 70); }
   HeadlessPc pc;
@@ -59,7 +62,7 @@ TEST(WordSequence, HeaderShowsTheWordNumberAndTheScoreSoFar) {
     s.run();
     EXPECT_EQ(trimmed(s.header()), c.header);
     EXPECT_EQ(platform::foregroundOf(s.pc.attrAt(5, 2)), 11);
-    EXPECT_DOUBLE_EQ(kids::scorePercent(kids::records.tally), c.percent);
+    EXPECT_DOUBLE_EQ(kids::scorePercent(records.tally), c.percent);
   }
 }
 
@@ -67,10 +70,10 @@ TEST(WordSequence, EscapeInAWordGivesTheWordAndItsNumberBack) {
   Sequence s(4, 1);
   s.pc.type("C\x1b");
   s.run();
-  EXPECT_EQ(kit::state.lastKey, 27);
-  EXPECT_EQ(kids::records.tally.wordsTried, 4);
-  EXPECT_EQ(kids::records.tally.wordsMissed, 1);
-  EXPECT_EQ(kids::wordList.usedMark[1], 0);
+  EXPECT_EQ(kit::state.session.lastKey, 27);
+  EXPECT_EQ(records.tally.wordsTried, 4);
+  EXPECT_EQ(records.tally.wordsMissed, 1);
+  EXPECT_EQ(wordList.usedMark[1], 0);
   EXPECT_EQ(s.pc.text(38, 20, 1), "C");  // the screen is left as it was
 }
 
@@ -99,10 +102,10 @@ TEST(WordSequence, PromptAfterAWordAndTheWaysOut) {
     s.pc.type(c.choice);
     if (c.arrowRight) s.pc.typeExtended(77);
     s.run();
-    EXPECT_EQ(kit::state.lastKey, c.lastKey) << c.name;
-    EXPECT_EQ(kids::records.tally.wordsTried, c.tried) << c.name;
-    EXPECT_EQ(kids::records.tally.wordsMissed, c.missed) << c.name;
-    EXPECT_EQ(kids::wordList.usedMark[1], 1) << c.name;
+    EXPECT_EQ(kit::state.session.lastKey, c.lastKey) << c.name;
+    EXPECT_EQ(records.tally.wordsTried, c.tried) << c.name;
+    EXPECT_EQ(records.tally.wordsMissed, c.missed) << c.name;
+    EXPECT_EQ(wordList.usedMark[1], 1) << c.name;
     EXPECT_EQ(s.pc.screenText().find_first_not_of(" \n") == std::string::npos, c.cleared) << c.name;
     if (!c.cleared) {
       EXPECT_EQ(s.pc.text(25, 23, 31), "Press Choice  <W>ord - - <M>enu") << c.name;

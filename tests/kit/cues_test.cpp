@@ -87,13 +87,13 @@ TEST(Typewriter, EmptyTextWritesAndWaitsNothing) {
 TEST(Keys, FlushDiscardsTypedKeysAndWaitTakesOnlyEnterOrEscape) {
   KitFixture f(kids::kEdition.kit);
   f.pc.typeAt(0, 13);
-  kit::state.lastKey = 'q';
+  kit::state.session.lastKey = 'q';
   kit::flushKeys();
-  EXPECT_EQ(kit::state.lastKey, 0);
+  EXPECT_EQ(kit::state.session.lastKey, 0);
   EXPECT_FALSE(platform::keyPressed());
-  kit::state.lastKey = 'q';
+  kit::state.session.lastKey = 'q';
   kit::flushKeys();  // nothing waiting: lastKey still becomes 0
-  EXPECT_EQ(kit::state.lastKey, 0);
+  EXPECT_EQ(kit::state.session.lastKey, 0);
 
   f.pc.typeAt(0, 27);  // typed before the wait: discarded
   f.pc.type("ab");
@@ -101,7 +101,7 @@ TEST(Keys, FlushDiscardsTypedKeysAndWaitTakesOnlyEnterOrEscape) {
   f.pc.typeCode(13);
   f.pc.typeCode('z');
   kit::waitEnterOrEscape();
-  EXPECT_EQ(kit::state.lastKey, 13);
+  EXPECT_EQ(kit::state.session.lastKey, 13);
   EXPECT_EQ(platform::readKey(), 'z');
 }
 
@@ -119,7 +119,7 @@ TEST(Keys, UpcaseTextChangesOnlyPlainSmallLetters) {
 TEST(Cues, AProgramThatChoseNoEditionStopsAtItsFirstOwnSound) {
   platform::headless::HeadlessPc pc;
   kit::state = kit::KitState{};
-  kit::state.soundOn = true;
+  kit::state.session.soundOn = true;
   EXPECT_THROW(kit::buzzCue(), std::logic_error);
   EXPECT_TRUE(pc.tones().empty());
 }

@@ -11,12 +11,12 @@
 TEST(DetectDisplay, ModeSevenIsMonochromeAndNothingColours) {
   for (int mode : {3, 7}) {
     KitFixture f(kids::kEdition.kit, true, mode);
-    kit::state.colourOn = mode == 7;  // detection must overwrite this
-    kit::state.cursorShape = 1;
+    kit::state.setup.colourOn = mode == 7;  // detection must overwrite this
+    kit::state.setup.cursorShape = 1;
     kit::detectDisplay();
-    EXPECT_EQ(kit::state.colourOn, mode != 7);
-    EXPECT_EQ(kit::state.displayKind, mode == 7 ? 'M' : 'C');
-    EXPECT_EQ(kit::state.cursorShape, 0);
+    EXPECT_EQ(kit::state.setup.colourOn, mode != 7);
+    EXPECT_EQ(kit::state.setup.displayKind, mode == 7 ? 'M' : 'C');
+    EXPECT_EQ(kit::state.setup.cursorShape, 0);
 
     platform::Attr before = platform::textAttr();
     kit::setColour(142);

@@ -109,7 +109,7 @@ TEST(NameFieldEditing, Rules) {
 TEST(NameFieldEditing, AnExtendedKeyLeavesZeroInLastKeyUntilTheNextKey) {
   NameField f;
   EXPECT_EQ(f.edit(keys("A") + KeyScript{kLeftArrowKey}), -1);
-  EXPECT_EQ(kit::state.lastKey, '0');
+  EXPECT_EQ(kit::state.session.lastKey, '0');
 }
 
 // What the screen showed at column 52 at each present, from the first key on.
@@ -161,7 +161,7 @@ TEST(NameFieldEnding, EnterKeepsTheTextAndEscapeEmptiesIt) {
     EXPECT_EQ(f.edit(c.keys), 0);
     EXPECT_EQ(f.end, c.end);
     EXPECT_EQ(f.text, c.text);
-    EXPECT_EQ(kit::state.lastKey, c.lastKey);
+    EXPECT_EQ(kit::state.session.lastKey, c.lastKey);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white);
   }

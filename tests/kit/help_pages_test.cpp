@@ -124,7 +124,7 @@ TEST(HelpPages, EnterMovesOnAndEscapeLeavesExceptOnTheLastNooseletPage) {
       EXPECT_EQ(exit, -1);
     } else {
       EXPECT_EQ(exit, 0);
-      EXPECT_EQ(kit::state.lastKey, c.lastKey);
+      EXPECT_EQ(kit::state.session.lastKey, c.lastKey);
     }
   }
 }

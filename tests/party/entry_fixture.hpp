@@ -8,7 +8,9 @@
 
 // The party kit on a headless PC, with fresh records.
 struct EntryFixture : FreshProgram {
-  EntryFixture() : FreshProgram({party::kEdition}, {}, party::records) {}
+  EntryFixture() : FreshProgram({party::kEdition}, {}) {}
+
+  party::PartyRecords records;  // the test's own, as a run begins with them
 
   // Runs a screen until it ends or the script runs out; -1 when it waits for a key.
   template <typename Screen>

@@ -15,7 +15,6 @@
 namespace {
 
 using party::ListEnd;
-using party::records;
 
 const std::string kEscape(1, static_cast<char>(kit::kEscape));
 
@@ -76,25 +75,26 @@ TEST(LetteredList, TheListsDifferOnlyByTheirData) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EntryFixture s;
-    records.roster.giverName = "Gina";
-    records.roster.playerCount = 3;
-    records.roster.playerNames = {"Ann", "Bob", "Cy"};
-    records.mystery.wordCount = 3;
-    records.mystery.words = {"CAT", "DOG", "EMU"};
+    s.records.roster.giverName = "Gina";
+    s.records.roster.playerCount = 3;
+    s.records.roster.playerNames = {"Ann", "Bob", "Cy"};
+    s.records.mystery.wordCount = 3;
+    s.records.mystery.words = {"CAT", "DOG", "EMU"};
     std::optional<ListEnd> end;
     const bool roster = c.list == List::roster;
     s.run(keys(c.keys), [&] {
-      end = roster ? party::confirmRoster(records.roster) : party::confirmWords(records.mystery);
+      end =
+          roster ? party::confirmRoster(s.records.roster) : party::confirmWords(s.records.mystery);
     });
     EXPECT_EQ(end, c.end);
     const party::NumberedList entries =
-        roster ? party::playersOf(records.roster) : party::wordsOf(records.mystery);
+        roster ? party::playersOf(s.records.roster) : party::wordsOf(s.records.mystery);
     EXPECT_EQ(entries.count, c.count);
     EXPECT_EQ(std::vector<std::string>(entries.slots.begin(),
                                        entries.slots.begin() + static_cast<long>(c.entries.size())),
               c.entries);
     if (roster) {
-      EXPECT_EQ(records.roster.giverName, c.head);
+      EXPECT_EQ(s.records.roster.giverName, c.head);
     }
   }
 }

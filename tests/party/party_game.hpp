@@ -23,25 +23,28 @@ namespace partytest {
 struct PartyGame : FreshProgram {
   PartyGame(const std::vector<std::string>& names, const std::vector<std::string>& words,
             bool soundOn = false)
-      : FreshProgram({party::kEdition, soundOn}, {}, party::records) {
+      : FreshProgram({party::kEdition, soundOn}, {}) {
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);
     platform::clearScreen();
-    party::records.roster.giverName = "Giver";
-    party::records.roster.playerCount = static_cast<int>(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) party::records.roster.playerNames[i] = names[i];
-    party::records.mystery.wordCount = static_cast<int>(words.size());
-    for (std::size_t j = 0; j < words.size(); ++j) party::records.mystery.words[j] = words[j];
+    records.roster.giverName = "Giver";
+    records.roster.playerCount = static_cast<int>(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) records.roster.playerNames[i] = names[i];
+    records.mystery.wordCount = static_cast<int>(words.size());
+    for (std::size_t j = 0; j < words.size(); ++j) records.mystery.words[j] = words[j];
   }
-};
 
-// The rotation and the totals over the records the game set up.
-inline void runTurns() {
-  party::runTurns(party::records.roster, party::records.mystery, party::records.sheet);
-}
-inline void showTotalScores() {
-  party::showTotalScores(party::records.sheet);
-}
+  // The rotation and the totals over the records the game set up, run on the PC until they end
+  // or wait for a key (-1).
+  int runTurns() {
+    return pc.run([this] { party::runTurns(records.roster, records.mystery, records.sheet); });
+  }
+  int showTotalScores() {
+    return pc.run([this] { party::showTotalScores(records.sheet); });
+  }
+
+  party::PartyRecords records;  // the test's own, as a run begins with them
+};
 
 // The attribute of a cell written in the colour on the blue background.
 inline platform::Attr onBlue(int colour) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-using party::records;
-
 TEST(CountFromText, LeadingBlanksASignAndDigitsToTheEnd) {
   struct Case {
     std::string text;
@@ -95,7 +93,7 @@ TEST(CountScreen, AcceptedCountsGoOnToTheWordGiver) {
     CountScreen s;
     EXPECT_EQ(s.enter(keys(typed + "\r")), -1);
     EXPECT_TRUE(s.rowHas(6, kGiverHeading));
-    EXPECT_EQ(records.roster.playerCount, party::countFromText(typed));
+    EXPECT_EQ(s.records.roster.playerCount, party::countFromText(typed));
     EXPECT_EQ(countTones(s.pc, kPartyBuzzHz), 0);
   }
 }
@@ -107,29 +105,29 @@ TEST(CountScreen, RefusedCountsBuzzAndShowAFreshCountScreen) {
     EXPECT_EQ(s.enter(keys(typed + "\r")), -1);
     EXPECT_TRUE(s.rowHas(6, kCountHeading));
     EXPECT_EQ(s.pc.text(38, 9, 4), "[  ]");
-    EXPECT_EQ(records.roster.playerCount, 0);
+    EXPECT_EQ(s.records.roster.playerCount, 0);
     EXPECT_EQ(countTones(s.pc, kPartyBuzzHz), 1);
   }
 }
 
 TEST(CountScreen, EscapeBeginsAnEmptyRosterAndLeavesTheLastGamesScores) {
   CountScreen s;
-  records.roster.giverName = "Giver";
-  records.roster.playerCount = 3;
-  records.roster.playerNames[0] = "Ann";
-  records.mystery.words[0] = "CAT";
-  records.mystery.wordCount = 1;
-  records.sheet.misses[0][0] = 4;
-  records.sheet.scoresAvailable = true;
+  s.records.roster.giverName = "Giver";
+  s.records.roster.playerCount = 3;
+  s.records.roster.playerNames[0] = "Ann";
+  s.records.mystery.words[0] = "CAT";
+  s.records.mystery.wordCount = 1;
+  s.records.sheet.misses[0][0] = 4;
+  s.records.sheet.scoresAvailable = true;
   EXPECT_EQ(s.enter(keys("3") + KeyScript{kit::kEscape}), 0);
   EXPECT_FALSE(s.accepted);
-  EXPECT_EQ(records.roster.playerCount, 0);
-  EXPECT_EQ(records.roster.playerNames[0], "");
-  EXPECT_EQ(records.mystery.words[0], "");
-  EXPECT_EQ(records.mystery.wordCount, 1);
-  EXPECT_EQ(records.sheet.misses[0][0], 4);
-  EXPECT_TRUE(records.sheet.scoresAvailable);
-  EXPECT_FALSE(party::rosterAvailable(records.roster));
+  EXPECT_EQ(s.records.roster.playerCount, 0);
+  EXPECT_EQ(s.records.roster.playerNames[0], "");
+  EXPECT_EQ(s.records.mystery.words[0], "");
+  EXPECT_EQ(s.records.mystery.wordCount, 1);
+  EXPECT_EQ(s.records.sheet.misses[0][0], 4);
+  EXPECT_TRUE(s.records.sheet.scoresAvailable);
+  EXPECT_FALSE(party::rosterAvailable(s.records.roster));
   EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
 }
 

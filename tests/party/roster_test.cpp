@@ -16,8 +16,6 @@
 
 namespace {
 
-using party::records;
-
 const std::string kEscape(1, static_cast<char>(kit::kEscape));
 
 struct RosterScreens : EntryFixture {
@@ -41,10 +39,10 @@ TEST(Roster, NamesTheGiverAndThePlayersAndIsAcceptedWithY) {
     RosterScreens s;
     EXPECT_EQ(s.enter(kThree + yes), 0);
     EXPECT_TRUE(s.accepted);
-    EXPECT_EQ(records.roster.giverName, "Gina");
-    EXPECT_EQ(records.roster.playerCount, 3);
+    EXPECT_EQ(s.records.roster.giverName, "Gina");
+    EXPECT_EQ(s.records.roster.playerCount, 3);
     EXPECT_EQ(s.names(), (std::vector<std::string>{"Ann", "Bob", "Cy", ""}));
-    EXPECT_TRUE(party::rosterAvailable(records.roster));
+    EXPECT_TRUE(party::rosterAvailable(s.records.roster));
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
   }
 }
@@ -52,7 +50,7 @@ TEST(Roster, NamesTheGiverAndThePlayersAndIsAcceptedWithY) {
 TEST(Roster, EmptyNamesAreAskedForAgainWithoutABuzz) {
   RosterScreens s;
   EXPECT_EQ(s.enter("2\r\rGina\r\rAnn\r\rBob\r"), -1);
-  EXPECT_EQ(records.roster.giverName, "Gina");
+  EXPECT_EQ(s.records.roster.giverName, "Gina");
   EXPECT_EQ(s.names(), (std::vector<std::string>{"Ann", "Bob", "", ""}));
   EXPECT_TRUE(s.rowHas(7, "Is this correct?"));
   EXPECT_EQ(countTones(s.pc, kPartyBuzzHz), 0);
@@ -124,8 +122,8 @@ TEST(Roster, CorrectionsChangeTheRosterAndComeBackToTheConfirmation) {
     RosterScreens s;
     EXPECT_EQ(s.enter(kThree + c.keys), -1);
     EXPECT_TRUE(s.rowHas(c.count + 5, "Is this correct?"));
-    EXPECT_EQ(records.roster.giverName, c.giver);
-    EXPECT_EQ(records.roster.playerCount, c.count);
+    EXPECT_EQ(s.records.roster.giverName, c.giver);
+    EXPECT_EQ(s.records.roster.playerCount, c.count);
     EXPECT_EQ(s.names(), c.names);
     EXPECT_EQ(countTones(s.pc, kPartyBuzzHz), 0);
   }
@@ -143,8 +141,8 @@ TEST(Roster, WithFourteenPlayersEveryLetterReEnters) {
   for (int i = 1; i <= 14; ++i) typed.append(1, 'P').append(std::to_string(i)).append(1, '\r');
   EXPECT_EQ(s.enter(typed + "OZed\rO"), -1);
   EXPECT_TRUE(s.rowHas(6, "Re-enter Name of Player Number 14"));
-  EXPECT_EQ(records.roster.playerNames[13], "Zed");
-  EXPECT_EQ(records.roster.playerCount, 14);
+  EXPECT_EQ(s.records.roster.playerNames[13], "Zed");
+  EXPECT_EQ(s.records.roster.playerCount, 14);
 }
 
 // What Escape on each screen leaves, and so what choice 1 of the menu does next.
@@ -175,10 +173,10 @@ TEST(Roster, EscapeOnEachScreen) {
     s.accepted = true;
     EXPECT_EQ(s.enter(c.keys), 0);
     EXPECT_FALSE(s.accepted);
-    EXPECT_EQ(records.roster.giverName, c.giver);
-    EXPECT_EQ(records.roster.playerCount, c.count);
+    EXPECT_EQ(s.records.roster.giverName, c.giver);
+    EXPECT_EQ(s.records.roster.playerCount, c.count);
     EXPECT_EQ(s.names(), c.names);
-    EXPECT_EQ(party::rosterAvailable(records.roster), c.available);
+    EXPECT_EQ(party::rosterAvailable(s.records.roster), c.available);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white);
   }
@@ -186,16 +184,16 @@ TEST(Roster, EscapeOnEachScreen) {
 
 TEST(Roster, BeginningARosterEmptiesTheWordsButKeepsTheScores) {
   RosterScreens s;
-  records.mystery.words = {"CAT", "DOG"};
-  records.mystery.wordCount = 2;
-  records.sheet.misses[1][1] = 11;
-  records.sheet.scoresAvailable = true;
+  s.records.mystery.words = {"CAT", "DOG"};
+  s.records.mystery.wordCount = 2;
+  s.records.sheet.misses[1][1] = 11;
+  s.records.sheet.scoresAvailable = true;
   EXPECT_EQ(s.enter(kThree + "Y"), 0);
-  EXPECT_EQ(records.mystery.words[0], "");
-  EXPECT_EQ(records.mystery.words[1], "");
-  EXPECT_EQ(records.mystery.wordCount, 2);
-  EXPECT_EQ(records.sheet.misses[1][1], 11);
-  EXPECT_TRUE(records.sheet.scoresAvailable);
+  EXPECT_EQ(s.records.mystery.words[0], "");
+  EXPECT_EQ(s.records.mystery.words[1], "");
+  EXPECT_EQ(s.records.mystery.wordCount, 2);
+  EXPECT_EQ(s.records.sheet.misses[1][1], 11);
+  EXPECT_TRUE(s.records.sheet.scoresAvailable);
 }
 
 }  // namespace

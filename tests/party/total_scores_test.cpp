@@ -34,8 +34,7 @@ const std::vector<std::string> kWords = {
 
 // The sheet of a game just played by the first players on the first words; the roster and the
 // word list are empty, as the roster screens leave them when new players are begun.
-void playedSheet(int players, int words) {
-  party::ScoreSheet& sheet = party::records.sheet;
+void playedSheet(party::ScoreSheet& sheet, int players, int words) {
   sheet.playerCount = players;
   sheet.wordCount = words;
   for (int p = 0; p < players; ++p) {
@@ -50,9 +49,9 @@ void playedSheet(int players, int words) {
 
 TEST(TotalScores, FourteenPlayersAndTwelveWords) {
   PartyGame game({}, {});
-  playedSheet(14, 12);
-  party::records.sheet.misses[13].fill(11);
-  EXPECT_EQ(game.pc.run(partytest::showTotalScores), -1);
+  playedSheet(game.records.sheet, 14, 12);
+  game.records.sheet.misses[13].fill(11);
+  EXPECT_EQ(game.showTotalScores(), -1);
   expectScreen(game.pc, "party_total_scores");
   const struct {
     int column, row, colour;
@@ -99,15 +98,15 @@ TEST(TotalScores, RowsColumnsAndWordListFollowTheGame) {
   };
   for (const Case& c : cases) {
     PartyGame game({}, {});
-    playedSheet(c.players, c.words);
-    game.pc.run(partytest::showTotalScores);
+    playedSheet(game.records.sheet, c.players, c.words);
+    game.showTotalScores();
     const std::string name = std::to_string(c.players) + " players, " + std::to_string(c.words);
     for (int row = 3; row <= 17; ++row) {
       EXPECT_EQ(trimRight(game.pc.row(row)).empty(), row - 2 > c.players) << name << " row " << row;
     }
     for (int p = 1; p <= c.players; ++p) {
       int total = 0;
-      for (int w = 1; w <= c.words; ++w) total += party::records.sheet.misses[p - 1][w - 1];
+      for (int w = 1; w <= c.words; ++w) total += game.records.sheet.misses[p - 1][w - 1];
       EXPECT_EQ(trimRight(game.pc.text(75, p + 2, 6)), std::to_string(total)) << name;
     }
     for (int w = 1; w <= party::kMaxWords; ++w) {
@@ -138,12 +137,12 @@ TEST(TotalScores, OnlyEnterLeaves) {
   };
   for (const Case& c : cases) {
     PartyGame game({}, {});
-    playedSheet(2, 3);
+    playedSheet(game.records.sheet, 2, 3);
     if (c.enterBefore) game.pc.typeAt(0, '\r');
     game.pc.type(c.keys);
-    EXPECT_EQ(game.pc.run(partytest::showTotalScores), c.end) << c.name;
+    EXPECT_EQ(game.showTotalScores(), c.end) << c.name;
     if (c.end == 0) {
-      EXPECT_EQ(kit::state.lastKey, 13) << c.name;
+      EXPECT_EQ(kit::state.session.lastKey, 13) << c.name;
       EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white) << c.name;
     }
   }
@@ -157,10 +156,10 @@ TEST(TotalScores, ShowTheLastGameAfterNewPlayersWereBegun) {
       "CAT\r"
       "ZDOG\r"
       "x\x1b");
-  ASSERT_EQ(game.pc.run(partytest::runTurns), 0);
-  party::records.roster = party::PartyRoster{};
-  party::records.mystery.words = {};
-  game.pc.run(partytest::showTotalScores);
+  ASSERT_EQ(game.runTurns(), 0);
+  game.records.roster = party::PartyRoster{};
+  game.records.mystery.words = {};
+  game.showTotalScores();
   EXPECT_EQ(trimRight(game.pc.row(3)),
             line({{5, "Ann" + std::string(30, '.') + " 0  1  0  0  0  0  0  0  0  0  0  0  1"}}));
   EXPECT_EQ(trimRight(game.pc.row(4)),

@@ -64,12 +64,12 @@ TEST(Turns, CellsOfATurnAndHowItEnded) {
     PartyGame game({"Ann", "Bob"}, kFiveWords);
     game.pc.type(c.keys);
     game.pc.type("x\x1b");  // Bob leaves his turn at once
-    EXPECT_EQ(game.pc.run(partytest::runTurns), 0) << c.name;
-    const party::ScoreSheet& sheet = party::records.sheet;
+    EXPECT_EQ(game.runTurns(), 0) << c.name;
+    const party::ScoreSheet& sheet = game.records.sheet;
     EXPECT_EQ(sheet.misses[0], c.cells) << c.name;
     EXPECT_EQ(sheet.misses[1], (Cells{11, 11, 11, 11, 11})) << c.name;
     for (int p = 2; p < party::kMaxPlayers; ++p) EXPECT_EQ(sheet.misses[p], Cells{}) << c.name;
-    EXPECT_TRUE(party::records.sheet.scoresAvailable) << c.name;
+    EXPECT_TRUE(game.records.sheet.scoresAvailable) << c.name;
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white) << c.name;
   }
 }
@@ -103,7 +103,7 @@ TEST(Turns, PromptsForTheLastPlayerAndTheOthers) {
       waits.push_back(prompt.empty() ? trimRight(game.pc.row(8)) : prompt);
     });
     game.pc.type(std::string(c.waits.size(), '\r'));
-    EXPECT_EQ(game.pc.run(partytest::runTurns), 0) << c.name;
+    EXPECT_EQ(game.runTurns(), 0) << c.name;
     EXPECT_EQ(waits, c.waits) << c.name;
   }
 }
@@ -121,7 +121,7 @@ TEST(Turns, HeaderIsCentredInFourPieces) {
   for (const Case& c : cases) {
     PartyGame game({c.name, "Bob"}, std::vector<std::string>(c.word, "-"));
     game.pc.type("x" + std::string(c.word - 1, '\r'));  // the script ends at the word's prompt
-    game.pc.run(partytest::runTurns);
+    game.runTurns();
     const std::string number = std::to_string(c.word);
     EXPECT_EQ(trimRight(game.pc.row(2)),
               line({{c.column, "It is " + c.name + "'s turn for word number " + number}}))
@@ -137,7 +137,7 @@ TEST(Turns, HeaderIsCentredInFourPieces) {
 
 TEST(Turns, ReadyScreen) {
   PartyGame game({"Wilhelmina", "Bob"}, {"CAT"}, true);
-  EXPECT_EQ(game.pc.run(partytest::runTurns), -1);
+  EXPECT_EQ(game.runTurns(), -1);
   expectScreen(game.pc, "party_ready");
   EXPECT_EQ(game.pc.text(27, 8, 24), "Player Wilhelmina's Turn");
   EXPECT_EQ(game.pc.attrAt(27, 8), onBlue(kit::colour::white));
@@ -151,7 +151,7 @@ TEST(Turns, ReadyScreen) {
 TEST(Turns, ExtendedKeyAtTheReadyScreenGivesItsSecondCodeToTheWord) {
   PartyGame game({"Ann", "Bob"}, {"HAT"});
   game.pc.typeExtended(72);  // Up: 0 ends the wait, 72 is an H
-  game.pc.run(partytest::runTurns);
+  game.runTurns();
   EXPECT_EQ(game.pc.text(38, 20, 5), "H    ");
   EXPECT_EQ(game.pc.text(69, 4, 1), " ");
 }
@@ -161,9 +161,9 @@ TEST(Turns, KeysTypedBeforeTheReadyScreenOrAPromptWaitsAreDiscarded) {
   game.pc.typeAt(100, '\r');  // during the ready screen's buzz
   game.pc.type("x");
   game.pc.typeAt(600, '\r');  // while the word is being solved
-  EXPECT_EQ(game.pc.run(partytest::runTurns), -1);
+  EXPECT_EQ(game.runTurns(), -1);
   EXPECT_EQ(trimRight(game.pc.row(23)), line({{26, "Press <ENTER> For Next Player"}}));
-  EXPECT_EQ(kit::state.lastKey, 0);
+  EXPECT_EQ(kit::state.session.lastKey, 0);
 }
 
 TEST(Turns, ScoresBecomeAvailableAfterEachTurn) {
@@ -171,14 +171,14 @@ TEST(Turns, ScoresBecomeAvailableAfterEachTurn) {
   std::vector<bool> atReady;
   game.pc.onKeyWait([&] {
     if (game.pc.text(28, 12, 26) == "Press <ANY KEY> When Ready") {
-      atReady.push_back(party::records.sheet.scoresAvailable);
+      atReady.push_back(game.records.sheet.scoresAvailable);
     }
   });
   game.pc.type(
       "x\x1b"
       "xCAT\r"
       "x\x1b");
-  EXPECT_EQ(game.pc.run(partytest::runTurns), 0);
+  EXPECT_EQ(game.runTurns(), 0);
   EXPECT_EQ(atReady, (std::vector<bool>{false, true, true}));
-  EXPECT_TRUE(party::records.sheet.scoresAvailable);
+  EXPECT_TRUE(game.records.sheet.scoresAvailable);
 }

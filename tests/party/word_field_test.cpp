@@ -74,7 +74,7 @@ TEST(WordField, TakesLettersAndHyphensInUpperCaseAndRefusesTheRest) {
 TEST(WordField, ARefusedCharacterLeavesZeroInLastKey) {
   WordField f;
   EXPECT_EQ(f.edit(keys("a ")), -1);
-  EXPECT_EQ(kit::state.lastKey, '0');
+  EXPECT_EQ(kit::state.session.lastKey, '0');
 }
 
 TEST(WordField, EndsWithTheWordOrEmptyAfterEscape) {

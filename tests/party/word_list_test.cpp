@@ -15,8 +15,6 @@
 
 namespace {
 
-using party::records;
-
 const std::string kEscape(1, static_cast<char>(kit::kEscape));
 
 struct WordList : EntryFixture {
@@ -51,7 +49,7 @@ TEST(WordList, EntryScreen) {
   EXPECT_EQ(s.pc.text(30, 9, 21), "Enter Word Number <2>");
   EXPECT_EQ(platform::foregroundOf(s.pc.attrAt(49, 9)), kit::colour::lightCyan);
   EXPECT_EQ(s.pc.text(27, 11, 26), "[                        ]");
-  EXPECT_EQ(records.mystery.words[0], "CAT");
+  EXPECT_EQ(s.records.mystery.words[0], "CAT");
 }
 
 TEST(WordList, HeadingsOfTwoDigitWordsStartOneColumnEarlier) {
@@ -64,22 +62,22 @@ TEST(WordList, HeadingsOfTwoDigitWordsStartOneColumnEarlier) {
 
 TEST(WordList, BeginningAListWipesTheLastGamesScores) {
   WordList s;
-  records.mystery.words = {"OLD", "WORDS"};
-  records.mystery.wordCount = 2;
-  records.sheet.playerCount = 2;
-  records.sheet.playerNames[0] = "Ann";
-  records.sheet.words[0] = "OLD";
-  records.sheet.misses[13][11] = 11;
-  records.sheet.scoresAvailable = true;
+  s.records.mystery.words = {"OLD", "WORDS"};
+  s.records.mystery.wordCount = 2;
+  s.records.sheet.playerCount = 2;
+  s.records.sheet.playerNames[0] = "Ann";
+  s.records.sheet.words[0] = "OLD";
+  s.records.sheet.misses[13][11] = 11;
+  s.records.sheet.scoresAvailable = true;
   EXPECT_EQ(s.enter(""), -1);
   EXPECT_EQ(s.words(), (std::vector<std::string>(5)));
-  EXPECT_EQ(records.mystery.wordCount, 0);
-  EXPECT_EQ(records.sheet.playerCount, 0);
-  EXPECT_EQ(records.sheet.playerNames[0], "");
-  EXPECT_EQ(records.sheet.words[0], "");
-  EXPECT_EQ(records.sheet.misses[13][11], 0);
-  EXPECT_FALSE(records.sheet.scoresAvailable);
-  EXPECT_EQ(records.roster.playerNames[1], "Bob");
+  EXPECT_EQ(s.records.mystery.wordCount, 0);
+  EXPECT_EQ(s.records.sheet.playerCount, 0);
+  EXPECT_EQ(s.records.sheet.playerNames[0], "");
+  EXPECT_EQ(s.records.sheet.words[0], "");
+  EXPECT_EQ(s.records.sheet.misses[13][11], 0);
+  EXPECT_FALSE(s.records.sheet.scoresAvailable);
+  EXPECT_EQ(s.records.roster.playerNames[1], "Bob");
 }
 
 TEST(WordList, TheListEndsOnAnEmptyEntryOrEscapeAfterTheFirstWord) {
@@ -87,7 +85,7 @@ TEST(WordList, TheListEndsOnAnEmptyEntryOrEscapeAfterTheFirstWord) {
     WordList s;
     EXPECT_EQ(s.enter("cat\rdog\remu\r" + end), -1);
     EXPECT_TRUE(s.rowHas(2, "Words Entered"));
-    EXPECT_EQ(records.mystery.wordCount, 3);
+    EXPECT_EQ(s.records.mystery.wordCount, 3);
     EXPECT_EQ(s.pc.text(26, 6, 6), "C: EMU");
     EXPECT_TRUE(s.rowHas(8, "Is this correct?"));
     EXPECT_EQ(s.pc.text(15, 10, 52), "Press <Y>es or Letter of Word to be changed <A to L>");
@@ -100,9 +98,9 @@ TEST(WordList, AnEmptyOrAbandonedFirstWordAbandonsTheList) {
     s.accepted = true;
     EXPECT_EQ(s.enter(end), 0);
     EXPECT_FALSE(s.accepted);
-    EXPECT_EQ(records.mystery.wordCount, 0);
+    EXPECT_EQ(s.records.mystery.wordCount, 0);
     EXPECT_EQ(s.words(), (std::vector<std::string>(5)));
-    EXPECT_FALSE(records.sheet.scoresAvailable);
+    EXPECT_FALSE(s.records.sheet.scoresAvailable);
     EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
   }
 }
@@ -117,9 +115,10 @@ TEST(WordList, TwelveWordsGoStraightToTheConfirmation) {
   for (const std::string& word : twelve) typed += word + "\r";
   EXPECT_EQ(s.enter(typed), -1);
   expectScreen(s.pc, "party_words_12");
-  EXPECT_EQ(records.mystery.wordCount, 12);
-  EXPECT_EQ(std::vector<std::string>(records.mystery.words.begin(), records.mystery.words.end()),
-            twelve);
+  EXPECT_EQ(s.records.mystery.wordCount, 12);
+  EXPECT_EQ(
+      std::vector<std::string>(s.records.mystery.words.begin(), s.records.mystery.words.end()),
+      twelve);
 }
 
 TEST(WordList, YAcceptsTheList) {
@@ -128,7 +127,7 @@ TEST(WordList, YAcceptsTheList) {
     EXPECT_EQ(s.enter(kThree + yes), 0);
     EXPECT_TRUE(s.accepted);
     EXPECT_EQ(s.words(), (std::vector<std::string>{"CAT", "DOG", "EMU", "", ""}));
-    EXPECT_EQ(records.mystery.wordCount, 3);
+    EXPECT_EQ(s.records.mystery.wordCount, 3);
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white);
   }
 }
@@ -174,7 +173,7 @@ TEST(WordList, CorrectionsChangeTheListAndComeBackToTheConfirmation) {
     WordList s;
     EXPECT_EQ(s.enter(kThree + c.keys), -1);
     EXPECT_TRUE(s.rowHas(c.count + 5, "Is this correct?"));
-    EXPECT_EQ(records.mystery.wordCount, c.count);
+    EXPECT_EQ(s.records.mystery.wordCount, c.count);
     EXPECT_EQ(s.words(), c.words);
   }
 }
@@ -185,8 +184,8 @@ TEST(WordList, WithTwelveWordsEveryLetterReEnters) {
   for (int i = 1; i <= 12; ++i) typed += "w\r";
   EXPECT_EQ(s.enter(typed + "Lzebu\rL"), -1);
   EXPECT_TRUE(s.rowHas(9, "Re-enter Word Number 12"));
-  EXPECT_EQ(records.mystery.words[11], "ZEBU");
-  EXPECT_EQ(records.mystery.wordCount, 12);
+  EXPECT_EQ(s.records.mystery.words[11], "ZEBU");
+  EXPECT_EQ(s.records.mystery.wordCount, 12);
 }
 
 TEST(WordList, EscapeOnTheConfirmationOrACorrectionAbandonsTheList) {
@@ -207,9 +206,9 @@ TEST(WordList, EscapeOnTheConfirmationOrACorrectionAbandonsTheList) {
     s.accepted = true;
     EXPECT_EQ(s.enter(kThree + c.keys), 0);
     EXPECT_FALSE(s.accepted);
-    EXPECT_EQ(records.mystery.wordCount, c.count);
+    EXPECT_EQ(s.records.mystery.wordCount, c.count);
     EXPECT_EQ(s.words(), c.words);
-    EXPECT_FALSE(records.sheet.scoresAvailable);
+    EXPECT_FALSE(s.records.sheet.scoresAvailable);
     EXPECT_EQ(platform::foregroundOf(platform::textAttr()), kit::colour::white);
   }
 }

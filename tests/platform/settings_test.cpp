@@ -116,5 +116,20 @@ TEST(Settings, AnAddressGivesThemByTheirKeys) {
   EXPECT_EQ(refusal, "speed=fast is invalid: a decimal number from 0 to 100");
 }
 
+// The terminal's variables come through the lookup into their own fields; an unset one is empty.
+TEST(Settings, TheTerminalsVariablesComeThroughTheLookup) {
+  const ansi::Environment env = terminalEnvironment(lookupIn({{"TERM", "xterm-256color"},
+                                                              {"COLORTERM", "truecolor"},
+                                                              {"NO_COLOR", "1"},
+                                                              {"LC_CTYPE", "C.UTF-8"},
+                                                              {"LANG", "C"}}));
+  EXPECT_EQ(env.term, "xterm-256color");
+  EXPECT_EQ(env.colorTerm, "truecolor");
+  EXPECT_EQ(env.noColor, "1");
+  EXPECT_EQ(env.lcAll, "");
+  EXPECT_EQ(env.lcCtype, "C.UTF-8");
+  EXPECT_EQ(env.lang, "C");
+}
+
 }  // namespace
 }  // namespace platform

@@ -108,7 +108,7 @@ TEST(GuessLoop, KeyScriptsAndTheirOutcomes) {
     play::WordResult result = play(pc, c.word);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.missCount, c.misses);
-    EXPECT_EQ(kit::state.lastKey, c.lastKey);
+    EXPECT_EQ(kit::state.session.lastKey, c.lastKey);
     EXPECT_EQ(rowNow(18), c.row18);
     EXPECT_EQ(rowNow(20), c.row20);
     EXPECT_EQ(rowNow(21), c.row21);

@@ -21,8 +21,8 @@ struct ProgramStart {
 };
 
 // Everything of a program a test begins from, besides the PC: the kit (and the play) as the
-// program's start-up leaves it and each of the program's records (kids::records, party::records,
-// ...) as a run begins with them, by assignment.
+// program's start-up leaves it and each of the test's own records (a kids::KidsRecords, a
+// party::PartyRecords, ...) as a run begins with them, by assignment.
 template <typename... Records>
 void resetProgram(const ProgramStart& start, Records&... records) {
   if (start.edition) {

@@ -25,10 +25,9 @@ constexpr std::uint8_t kAltN = 49;
 
 // gallowsfest after its start-up, at its menu; the stand-in screens accept by default.
 struct PartyMenu : FreshProgram {
-  explicit PartyMenu(HeadlessOptions options = {})
-      : FreshProgram({party::kEdition}, options, party::records) {
+  explicit PartyMenu(HeadlessOptions options = {}) : FreshProgram({party::kEdition}, options) {
     partytest::seams = partytest::Seams{};
-    party::partyStartup(party::records);
+    party::partyStartup(records);
   }
   // Writes a mark beside the box at the first wait for a choice: a full redraw wipes it out.
   void markFirstWait() {
@@ -41,17 +40,18 @@ struct PartyMenu : FreshProgram {
   }
   bool markKept() const { return pc.text(1, 1, 4) == "mark"; }
   int runMenu() {
-    return pc.run([] { party::partyOptionsMenu(party::records); });
+    return pc.run([this] { party::partyOptionsMenu(records); });
   }
   int fg(int column, int row) const { return platform::foregroundOf(pc.attrAt(column, row)); }
 
   bool marked = false;
+  party::PartyRecords records;  // the test's own, as a run begins with them
 };
 
-void giveRoster() {
-  party::records.roster.playerCount = 2;
-  party::records.roster.playerNames[0] = "Al";
-  party::records.roster.playerNames[1] = "Bo";
+void giveRoster(party::PartyRecords& records) {
+  records.roster.playerCount = 2;
+  records.roster.playerNames[0] = "Al";
+  records.roster.playerNames[1] = "Bo";
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST(PartyMenu, ChoiceFiveSwitchesTheSoundAndRedrawsOnlyFromTheLabelDown) {
   PartyMenu m;
   m.pc.type("5");
   m.runMenu();
-  EXPECT_FALSE(kit::state.soundOn);
+  EXPECT_FALSE(kit::state.session.soundOn);
   EXPECT_EQ(m.pc.text(41, 15, 3), "ON ");
   EXPECT_EQ(m.fg(41, 15), 10);
   EXPECT_EQ(m.pc.tones().size(), 2u) << "the click after switching off is silent";
@@ -88,7 +88,7 @@ TEST(PartyMenu, ChoiceFiveSwitchesTheSoundAndRedrawsOnlyFromTheLabelDown) {
   again.markFirstWait();
   again.pc.type("55");
   again.runMenu();
-  EXPECT_TRUE(kit::state.soundOn);
+  EXPECT_TRUE(kit::state.session.soundOn);
   EXPECT_TRUE(again.markKept());
   EXPECT_EQ(again.pc.text(41, 15, 3), "OFF");
   EXPECT_EQ(again.fg(41, 15), 12);
@@ -162,8 +162,8 @@ TEST(PartyMenu, ChoicesAndTheScreensTheyLeadTo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartyMenu m;
-    if (c.roster) giveRoster();
-    party::records.sheet.scoresAvailable = c.scores;
+    if (c.roster) giveRoster(m.records);
+    m.records.sheet.scoresAvailable = c.scores;
     partytest::seams.rosterAccepted = c.rosterAccepted;
     partytest::seams.wordsAccepted = c.wordsAccepted;
     m.markFirstWait();
@@ -222,18 +222,19 @@ TEST(PartyStartup, EmptiesTheRecordsAndPreparesTheConsole) {
   HeadlessPc pc(HeadlessOptions{.startAttribute = 0x1e});
   kit::state = kit::KitState{};
   play::chooseEdition(party::kEdition);
-  giveRoster();
-  party::records.mystery.wordCount = 3;
-  party::records.sheet.scoresAvailable = true;
-  party::partyStartup(party::records);
-  EXPECT_FALSE(party::rosterAvailable(party::records.roster));
-  EXPECT_EQ(party::records.roster.playerCount, 0);
-  EXPECT_TRUE(party::records.roster.playerNames[0].empty());
-  EXPECT_EQ(party::records.mystery.wordCount, 0);
-  EXPECT_FALSE(party::records.sheet.scoresAvailable);
-  EXPECT_TRUE(kit::state.soundOn);
-  EXPECT_TRUE(kit::state.colourOn);
-  EXPECT_EQ(kit::state.startAttribute, 0x1e);
+  party::PartyRecords records;
+  giveRoster(records);
+  records.mystery.wordCount = 3;
+  records.sheet.scoresAvailable = true;
+  party::partyStartup(records);
+  EXPECT_FALSE(party::rosterAvailable(records.roster));
+  EXPECT_EQ(records.roster.playerCount, 0);
+  EXPECT_TRUE(records.roster.playerNames[0].empty());
+  EXPECT_EQ(records.mystery.wordCount, 0);
+  EXPECT_FALSE(records.sheet.scoresAvailable);
+  EXPECT_TRUE(kit::state.session.soundOn);
+  EXPECT_TRUE(kit::state.setup.colourOn);
+  EXPECT_EQ(kit::state.setup.startAttribute, 0x1e);
   EXPECT_EQ(platform::backgroundOf(pc.attrAt(80, 25)), 1);
   EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
 }
@@ -241,8 +242,8 @@ TEST(PartyStartup, EmptiesTheRecordsAndPreparesTheConsole) {
 TEST(PartyFarewell, TypesItsLinesOnTheStartColoursAndGivesTheConsoleBack) {
   PartyMenu m;
   m.pc.type("6");
-  EXPECT_EQ(m.pc.run([] {
-    party::partyOptionsMenu(party::records);
+  EXPECT_EQ(m.pc.run([&m] {
+    party::partyOptionsMenu(m.records);
     party::partyFarewell();
   }),
             0);
@@ -280,7 +281,6 @@ TEST(PartyMain, TitleBoxThenMenuThenFarewellAndExitCodeZero) {
   HeadlessPc pc;
   kit::state = kit::KitState{};
   play::chooseEdition(party::kEdition);
-  party::records = party::PartyRecords{};
   pc.type("6");
   EXPECT_EQ(pc.run(party::partyMain), 0);
   // The title box: 1000, 500, 500, the banner 7580 and 3000; the menu's click; the farewell.

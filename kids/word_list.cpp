@@ -1,7 +1,0 @@
-#include "kids/word_list.hpp"
-
-namespace kids {
-
-WordList wordList;
-
-}  // namespace kids

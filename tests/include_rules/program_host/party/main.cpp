@@ -1,0 +1,2 @@
+#include "platform/host.hpp"
+#include "platform/pc.hpp"

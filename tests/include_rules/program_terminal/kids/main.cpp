@@ -1,0 +1,2 @@
+#include "platform/byte_terminal.hpp"
+#include "platform/pc.hpp"

@@ -1,0 +1,41 @@
+# Every path the map of the code (docs/architecture.md) names in backquotes exists: a name with a
+# folder in it, or a file's name with its extension. A path that begins with a top folder stands
+# from the top; a shorter one, as in the tables and the lists of a folder's files, must name a file
+# or folder somewhere below the folders of the code. cmake -DGALLOWS_SOURCE_DIR=DIR -P map_paths.cmake
+cmake_policy(VERSION 3.20)
+set(_top ${GALLOWS_SOURCE_DIR})
+file(READ ${_top}/docs/architecture.md _map)
+file(GLOB_RECURSE _below LIST_DIRECTORIES true RELATIVE ${_top} ${_top}/platform/*
+     ${_top}/kit/* ${_top}/play/* ${_top}/kids/* ${_top}/party/* ${_top}/web/pages/*
+     ${_top}/tests/*)
+string(REGEX MATCHALL "`[^` ]+`" _quoted "${_map}")
+set(_missing "")
+foreach(q ${_quoted})
+  string(REGEX REPLACE "^`(.*)`$" "\\1" _path "${q}")
+  if(NOT _path MATCHES "^[A-Za-z0-9_./-]+$"
+     OR NOT (_path MATCHES "/" OR _path MATCHES "\\.(cpp|hpp|js|cmake|md)$"))
+    continue()
+  endif()
+  string(REGEX REPLACE "/$" "" _path "${_path}")
+  string(REGEX MATCH "^[^/]+" _first "${_path}")
+  if(EXISTS ${_top}/${_path})
+    continue()
+  endif()
+  set(_found "")
+  if(NOT (_path MATCHES "/" AND IS_DIRECTORY ${_top}/${_first}))
+    foreach(b ${_below})
+      if(b MATCHES "/${_path}$")
+        set(_found ${b})
+        break()
+      endif()
+    endforeach()
+  endif()
+  if(NOT _found)
+    list(APPEND _missing ${_path})
+  endif()
+endforeach()
+if(_missing)
+  list(REMOVE_DUPLICATES _missing)
+  string(REPLACE ";" ", " _missing "${_missing}")
+  message(FATAL_ERROR "the map names paths that do not exist: ${_missing}")
+endif()
