@@ -48,7 +48,12 @@ void readRow(const Frame& frame, int row, const std::vector<const SpokenForm*>& 
     for (const SpokenForm* form : forms) {
       if (form->top == row && form->left == col) {
         end();
-        if (!form->text.empty()) items.push_back({row, col, form->text});
+        // Its lines are items of their own, so that a reader pauses between them.
+        for (std::size_t from = 0; from < form->text.size();) {
+          std::size_t to = std::min(form->text.find('\n', from), form->text.size());
+          items.push_back({row, col, form->text.substr(from, to - from)});
+          from = to + 1;
+        }
       }
       covered = covered || covers(*form, col, row);
     }

@@ -6,8 +6,8 @@
 // The screen as a screen reader reads it, in reading order (rows top to bottom, each left to
 // right), one item a line of UTF-8. An item is a run of text on one row: box-drawing, block and
 // shade characters, or three blanks, end it, and a run of blanks within it reads as one blank. A
-// spoken form whose cells still show what they showed is one item, at its top left, in place of
-// them (none when its text is empty).
+// spoken form whose cells still show what they showed is one item a line of its text, at its top
+// left, in place of them (none when its text is empty).
 namespace platform {
 
 // The whole screen's items.

@@ -68,6 +68,7 @@ class HeadlessPc final : public Device, public Speaker {
   const std::vector<Tone>& tones() const { return tones_; }
   void clearTones() { tones_.clear(); }
   int presents() const { return presents_; }
+  int pauses() const { return pauses_; }
 
   // Snapshots of the current screen.
   std::string row(int row) const;  // UTF-8
@@ -81,6 +82,7 @@ class HeadlessPc final : public Device, public Speaker {
   void sleepUntil(Millis deadline, KeyQueue& keys) override;
   void waitForKey(KeyQueue& keys) override;
   void pollKeys(KeyQueue& keys) override;
+  void pause() override { ++pauses_; }
   int videoMode() const override { return options_.videoMode; }
   Attr startAttribute() const override { return options_.startAttribute; }
   DateTime localTime() override { return options_.localTime; }
@@ -97,6 +99,7 @@ class HeadlessPc final : public Device, public Speaker {
   HeadlessOptions options_;
   Millis clock_ = 0;
   int presents_ = 0;
+  int pauses_ = 0;
   std::deque<ScriptedKey> script_;
   std::vector<Tone> tones_;
   std::function<void()> keyWaitHook_;

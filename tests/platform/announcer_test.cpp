@@ -69,6 +69,17 @@ TEST(Announcer, SaysTheNewScreenWholeAndThenOnlyWhatChangedInReadingOrder) {
          at(42, 20, "X");
        },
        "S X N K"},
+      {"a spoken form's lines are items: a line said before is not said again",
+       [] {
+         clearScreen();
+         at(5, 6, "Zoe....  7");
+         speakAs(1, 6, 80, 7, "1. Zoe\nplace 2 empty");
+       },
+       [] {
+         at(5, 7, "Bo.....  1");
+         speakAs(1, 6, 80, 7, "1. Zoe\n2. Bo");
+       },
+       "2. Bo"},
       {"a spoken form with no text says nothing in place of its cells", [] { clearScreen(); },
        [] {
          at(30, 10, "[      ]");
