@@ -104,6 +104,14 @@ std::string announcement(const Frame& before, const Frame& after) {
     std::erase_if(items, [&](const Item& item) {
       return std::find(said.begin(), said.end(), item) != said.end();
     });
+    // An item typed on (a typewriter's line, a field) is said as far as it is new.
+    for (Item& item : items) {
+      for (const Item& old : said) {
+        if (old.row == item.row && old.column == item.column && item.text.starts_with(old.text)) {
+          item.text.erase(0, item.text.find_first_not_of(' ', old.text.size()));
+        }
+      }
+    }
   }
   return linesOf(items);
 }

@@ -15,7 +15,8 @@ std::string screenText(const Frame& frame);
 
 // What a screen reader is to say of after, the screen now, where before is the screen it last
 // said: the whole screen when after is a new screen (cleared since), otherwise the items of after
-// that before did not show at their place. Empty when there are none.
+// that before did not show at their place, an item that grew from the one there before as its
+// added part only. Empty when there are none.
 std::string announcement(const Frame& before, const Frame& after);
 
 }  // namespace platform

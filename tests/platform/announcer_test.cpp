@@ -54,6 +54,8 @@ TEST(Announcer, SaysTheNewScreenWholeAndThenOnlyWhatChangedInReadingOrder) {
          at(10, 8, "Press  a  key");
        },
        "<H> Sound ON\nPress a key"},
+      {"an item typed on is said as far as it is new", [] { at(23, 11, "I'm thinking!"); },
+       [] { at(36, 11, " Uh!"); }, "Uh!"},
       {"nothing new shown: nothing said", menu, [] { at(30, 9, "   "); }, ""},
       {"a spoken form is said in place of its cells, at its top left",
        [] {
