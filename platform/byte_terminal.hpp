@@ -36,6 +36,7 @@ class ByteTerminal final : public Device {
   void waitForKey(KeyQueue& keys) override;
   void pollKeys(KeyQueue& keys) override;
   void pause() override;
+  bool motionReduced() const override { return blink_ == Blink::steady; }
   int videoMode() const override;
   Attr startAttribute() const override { return kTerminalColours; }
   DateTime localTime() override;

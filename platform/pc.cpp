@@ -175,6 +175,10 @@ void delay(int ms) {
   pc.device->sleepUntil(pc.timeline, pc.keys);
 }
 
+bool motionReduced() {
+  return pc.device->motionReduced();
+}
+
 void sound(int hz) {
   pc.speaker->tone(pc.timeline, hz);
 }

@@ -75,6 +75,10 @@ std::uint8_t readKey();  // presents the screen, then waits for a key code
 // not drift. With no waits (speed 0) it presents only every so often.
 void delay(int ms);
 
+// Whether the player asked for no motion (the device knows): an animation that repeats is shown
+// once, still, in the time it would take.
+bool motionReduced();
+
 // Speaker: a tone sounds until changed or stopped.
 void sound(int hz);
 void noSound();

@@ -27,6 +27,7 @@ struct HeadlessOptions {
   DateTime localTime{};
   std::uint32_t seed = 1;
   std::vector<std::string> args{};
+  bool motionReduced = false;
 };
 
 // The scripted PC of the tests: a virtual clock that only delays move on, keys typed from a
@@ -83,6 +84,7 @@ class HeadlessPc final : public Device, public Speaker {
   void waitForKey(KeyQueue& keys) override;
   void pollKeys(KeyQueue& keys) override;
   void pause() override { ++pauses_; }
+  bool motionReduced() const override { return options_.motionReduced; }
   int videoMode() const override { return options_.videoMode; }
   Attr startAttribute() const override { return options_.startAttribute; }
   DateTime localTime() override { return options_.localTime; }
