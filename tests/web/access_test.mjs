@@ -107,7 +107,8 @@ test('a screen reader hears nooselet\'s menu, the play screen, a hit, a miss and
        await waitForScreen(page, atMenu, 'the options menu');
        assert.equal(await page.$eval('#said', (e) => e.getAttribute('aria-live')), 'polite');
        const menu = (await heard(page)).at(-1);
-       assert.match(menu, /^Nooselet Options Menu\n<A> New\/First Game\n<F> Erase Top Ten\n/);
+       // At speed 0 the title box before it is said in the same breath.
+       assert.match(menu, /(^|\n)Nooselet Options Menu\n<A> New\/First Game\n<F> Erase Top Ten\n/);
        assert.match(menu, /\nPress Choice <A-I>\nQuillbrookwell\nGames For Good Company$/);
        const mirror = await page.$eval('#screen-text', (e) => e.innerText);
        assert.ok(mirror.includes('<I> Exit The Program'), mirror);
