@@ -252,7 +252,7 @@ test('with the touch keys shown a hardware keyboard types into the game', async 
   });
   const expected = [
     ['a', 'a'], ['Enter', '\r'], ['Backspace', '\x7f'], ['Escape', '\x1b'], ['Space', ' '],
-    ['ArrowUp', '\x1b[A'], ['F1', '\x1bOP']
+    ['ArrowUp', '\x1b[A'], ['Delete', '\x1b[3~']
   ];
   for (const [key] of expected) await page.keyboard.press(key);
   // A key tapped keeps the keyboard's keys going to the game.

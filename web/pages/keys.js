@@ -51,7 +51,8 @@ show(touchOnly);
 
 // A keyboard typed on while the game does not have the focus (the touch keys show, or one of them
 // was tapped) types into the game as the emulator would, so that a tablet's or a touch laptop's
-// keyboard works beside the touch keys. The page's links and buttons keep their own keys.
+// keyboard works beside the touch keys. The page's links and buttons keep their own keys, and the
+// browser its function keys, which the games do not use.
 const sequences = {
   Enter: '\r',
   Backspace: '\x7f',
@@ -66,15 +67,6 @@ const sequences = {
   Delete: '\x1b[3~',
   PageUp: '\x1b[5~',
   PageDown: '\x1b[6~',
-  F1: '\x1bOP',
-  F2: '\x1bOQ',
-  F3: '\x1bOR',
-  F4: '\x1bOS',
-  F5: '\x1b[15~',
-  F7: '\x1b[18~',
-  F8: '\x1b[19~',
-  F9: '\x1b[20~',
-  F10: '\x1b[21~',
 };
 function bytesOf(event) {
   if (event.ctrlKey || event.altKey || event.metaKey) return null;
