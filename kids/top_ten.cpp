@@ -8,6 +8,7 @@
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
 #include "kids/score_numbers.hpp"
+#include "kids/spoken_top_ten.hpp"
 #include "kids/top_ten_table.hpp"
 #include "kit/colours.hpp"
 #include "kit/cues.hpp"
@@ -130,6 +131,7 @@ TopTenEnd showTopTen(TopTenMode mode, const KidsRecords& records) {
     for (int place = 0; place < static_cast<int>(outcome.table.size()); ++place) {
       showRecord(kFirstTableRow + place, outcome.table[place]);
     }
+    speakTopTen(outcome.table, kFirstTableRow);
   } else {
     showTrouble("The scores could not be read");
   }

@@ -9,6 +9,7 @@
 #include "kit/markup.hpp"
 #include "party/coloured_text.hpp"
 #include "party/records.hpp"
+#include "party/spoken_score_sheet.hpp"
 #include "platform/pc.hpp"
 
 namespace party {
@@ -80,6 +81,8 @@ void showTotalScores(const ScoreSheet& sheet) {
   writeHeads();
   for (int player = 1; player <= sheet.playerCount; ++player) writePlayerRow(sheet, player);
   writeWordList(sheet);
+  // The heads, the players' rows and the words they stand for, said as one.
+  speakScoreSheet(sheet, 2, kFirstWordRow + (sheet.wordCount + 1) / 2 - 1);
   platform::gotoXY(28, 25);
   kit::printMarkup("Press <ENTER> to continue", 0);
   kit::clickCue();

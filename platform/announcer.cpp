@@ -48,7 +48,12 @@ void readRow(const Frame& frame, int row, const std::vector<const SpokenForm*>& 
     for (const SpokenForm* form : forms) {
       if (form->top == row && form->left == col) {
         end();
-        if (!form->text.empty()) items.push_back({row, col, form->text});
+        // Its lines are items of their own, so that a reader pauses between them.
+        for (std::size_t from = 0; from < form->text.size();) {
+          std::size_t to = std::min(form->text.find('\n', from), form->text.size());
+          items.push_back({row, col, form->text.substr(from, to - from)});
+          from = to + 1;
+        }
       }
       covered = covered || covers(*form, col, row);
     }
@@ -99,6 +104,14 @@ std::string announcement(const Frame& before, const Frame& after) {
     std::erase_if(items, [&](const Item& item) {
       return std::find(said.begin(), said.end(), item) != said.end();
     });
+    // An item typed on (a typewriter's line, a field) is said as far as it is new.
+    for (Item& item : items) {
+      for (const Item& old : said) {
+        if (old.row == item.row && old.column == item.column && item.text.starts_with(old.text)) {
+          item.text.erase(0, item.text.find_first_not_of(' ', old.text.size()));
+        }
+      }
+    }
   }
   return linesOf(items);
 }

@@ -126,11 +126,18 @@ void ByteTerminal::sleepUntil(Millis deadline, KeyQueue& keys) {
   }
 }
 
+void ByteTerminal::tell() {
+  if (!last_ || !port_->announces()) return;
+  port_->announce(announcement(heard_, *last_), screenText(*last_));
+  heard_ = *last_;
+}
+
+void ByteTerminal::pause() {
+  tell();
+}
+
 void ByteTerminal::waitForKey(KeyQueue& keys) {
-  if (last_ && port_->announces()) {
-    port_->announce(announcement(heard_, *last_), screenText(*last_));
-    heard_ = *last_;
-  }
+  tell();
   for (;;) {
     attend(keys);
     if (!keys.empty()) return;
@@ -147,6 +154,8 @@ void ByteTerminal::restore() {
 }
 
 void ByteTerminal::finish(const Frame& last) {
+  last_ = last;
+  tell();
   std::string end;
   if (tooSmall()) {
     end = renderer_.restoreBytes();

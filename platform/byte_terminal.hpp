@@ -19,8 +19,8 @@ enum class Blink { byTerminal, drawn, steady };
 // A present writes only what changed, in one write; the bytes that come back become DOS key
 // codes; the waits wait on the port. While the terminal is smaller than the screen, a short
 // message asks for a larger one and keys typed meanwhile are dropped; after a resize or a stop
-// everything is drawn again. Each wait
-// for a key tells the port what a screen reader is to say of the screen since the last one.
+// everything is drawn again. Each wait for a key, each pause and the end tell the port what a
+// screen reader is to say of the screen since the last time.
 class ByteTerminal final : public Device {
  public:
   // Takes the terminal over through the port.
@@ -35,6 +35,8 @@ class ByteTerminal final : public Device {
   void sleepUntil(Millis deadline, KeyQueue& keys) override;
   void waitForKey(KeyQueue& keys) override;
   void pollKeys(KeyQueue& keys) override;
+  void pause() override;
+  bool motionReduced() const override { return blink_ == Blink::steady; }
   int videoMode() const override;
   Attr startAttribute() const override { return kTerminalColours; }
   DateTime localTime() override;
@@ -51,6 +53,7 @@ class ByteTerminal final : public Device {
   void takeInput(KeyQueue& keys);
   void attend(KeyQueue& keys);
   void waitForInput(std::optional<Millis> until, bool forKey);
+  void tell();
 
   std::unique_ptr<TerminalPort> port_;
   ansi::TerminalKind kind_;
@@ -59,7 +62,7 @@ class ByteTerminal final : public Device {
   ansi::KeyDecoder decoder_;
   std::string out_;
   std::optional<Frame> last_;
-  Frame heard_;  // the screen at the last wait for a key
+  Frame heard_;  // the screen last told to the port
   TerminalSize size_;
   bool askingForRoom_ = false;  // the too-small message is on the screen
   bool blinkShown_ = true;      // the half of a drawn blink on the screen

@@ -33,6 +33,11 @@ class Device {
   virtual void waitForKey(KeyQueue& keys) = 0;
   // Moves keys that have already arrived into the queue; never waits.
   virtual void pollKeys(KeyQueue& keys) = 0;
+  // The frame just presented stays a moment before the program goes on: long enough for a
+  // screen reader to say what is new on it. Never waits.
+  virtual void pause() {}
+  // Whether the player asked for no motion: what would move again and again is shown once, still.
+  virtual bool motionReduced() const { return false; }
   // The video BIOS mode at start: 7 on a monochrome display, 3 on a colour one.
   virtual int videoMode() const = 0;
   // The attribute in force when the program starts.

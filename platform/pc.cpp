@@ -16,6 +16,9 @@ constexpr Millis kCatchUpLimit = 250;
 // wait of no time presents only when the last present is older, so that the screens before the
 // first one that waits do not hold it up.
 constexpr Millis kUnseenFrameMs = 16;
+// A wait of the program's own this long or longer holds what it drew for a reader to take in (a
+// typewriter's step is shorter); counted before the speed, so a reader hears it at any speed.
+constexpr int kPauseMs = 250;
 
 void scrollWindowUp() {
   const Window& w = pc.window;
@@ -164,10 +167,16 @@ std::uint8_t readKey() {
 void delay(int ms) {
   Millis wait = std::max(ms, 0) * pc.speed;
   Millis clock = pc.device->now();
-  if (wait > 0 || !pc.presentedAt || clock - *pc.presentedAt >= kUnseenFrameMs) present();
+  bool pause = ms >= kPauseMs;
+  if (pause || wait > 0 || !pc.presentedAt || clock - *pc.presentedAt >= kUnseenFrameMs) present();
+  if (pause) pc.device->pause();
   if (clock - pc.timeline > kCatchUpLimit) pc.timeline = clock;
   pc.timeline += wait;
   pc.device->sleepUntil(pc.timeline, pc.keys);
+}
+
+bool motionReduced() {
+  return pc.device->motionReduced();
 }
 
 void sound(int hz) {

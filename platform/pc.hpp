@@ -59,7 +59,8 @@ void setForeground(int colour, bool blink);
 void setBackground(int colour);
 // What a screen reader says in place of the cells from left, top to right, bottom (screen
 // positions, not the window's) for as long as they show what they show now: the meaning of a
-// region that its cells alone do not say. Replaces the form of any of those cells.
+// region that its cells alone do not say, in lines parted by '\n'. Replaces the form of any of
+// those cells.
 void speakAs(int left, int top, int right, int bottom, std::string_view cp437);
 
 // Video BIOS: the mode (7 is monochrome) and the cursor's scan lines.
@@ -73,6 +74,10 @@ std::uint8_t readKey();  // presents the screen, then waits for a key code
 // Timer: presents the screen, then waits ms on an absolute timeline, so a run of short waits does
 // not drift. With no waits (speed 0) it presents only every so often.
 void delay(int ms);
+
+// Whether the player asked for no motion (the device knows): an animation that repeats is shown
+// once, still, in the time it would take.
+bool motionReduced();
 
 // Speaker: a tone sounds until changed or stopped.
 void sound(int hz);

@@ -26,6 +26,7 @@ constexpr int kTrapdoorWidth = 13;
 constexpr int kTrapdoorWaitMs = 125;
 constexpr int kSwingWaitMs = 35;
 constexpr int kSwingPasses = 6;
+constexpr int kSwingWaitsPerPass = 7;  // each but the last
 
 constexpr std::array<kit::Tone, 2> kTrapdoorTones{{{2000, 10}, {1000, 25}}};
 constexpr kit::Cue kTrapdoor{kTrapdoorTones, false, kSilentSoundMs};
@@ -92,9 +93,14 @@ void fall() {
 }
 
 // Five passes swing every limb straight and back; the sixth leaves them all hanging straight.
+// Without motion, only the sixth, after the time the five would take.
 void swing(const PlayStyle& style) {
   for (int pass = 1; pass <= kSwingPasses; ++pass) {
     bool last = pass == kSwingPasses;
+    if (!last && platform::motionReduced()) {
+      platform::delay(kSwingWaitsPerPass * kSwingWaitMs + style.swingPassEndMs);
+      continue;
+    }
     kit::setColour(kit::colour::lightRed);
     moveLimb(kLeftArm, true);
     platform::delay(kSwingWaitMs);

@@ -27,6 +27,7 @@ struct HeadlessOptions {
   DateTime localTime{};
   std::uint32_t seed = 1;
   std::vector<std::string> args{};
+  bool motionReduced = false;
 };
 
 // The scripted PC of the tests: a virtual clock that only delays move on, keys typed from a
@@ -68,6 +69,7 @@ class HeadlessPc final : public Device, public Speaker {
   const std::vector<Tone>& tones() const { return tones_; }
   void clearTones() { tones_.clear(); }
   int presents() const { return presents_; }
+  int pauses() const { return pauses_; }
 
   // Snapshots of the current screen.
   std::string row(int row) const;  // UTF-8
@@ -81,6 +83,8 @@ class HeadlessPc final : public Device, public Speaker {
   void sleepUntil(Millis deadline, KeyQueue& keys) override;
   void waitForKey(KeyQueue& keys) override;
   void pollKeys(KeyQueue& keys) override;
+  void pause() override { ++pauses_; }
+  bool motionReduced() const override { return options_.motionReduced; }
   int videoMode() const override { return options_.videoMode; }
   Attr startAttribute() const override { return options_.startAttribute; }
   DateTime localTime() override { return options_.localTime; }
@@ -97,6 +101,7 @@ class HeadlessPc final : public Device, public Speaker {
   HeadlessOptions options_;
   Millis clock_ = 0;
   int presents_ = 0;
+  int pauses_ = 0;
   std::deque<ScriptedKey> script_;
   std::vector<Tone> tones_;
   std::function<void()> keyWaitHook_;

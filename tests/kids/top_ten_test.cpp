@@ -15,10 +15,12 @@
 #include "kids/erase_top_ten.hpp"
 #include "kids/records.hpp"
 #include "kids/score_file.hpp"
+#include "kids/spoken_top_ten.hpp"
 #include "kids/top_ten.hpp"
 #include "kids/word_list.hpp"
 #include "kit/colours.hpp"
 #include "kit/state.hpp"
+#include "platform/announcer.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/kept_file.hpp"
 #include "tests/full_disk.hpp"
@@ -123,6 +125,49 @@ TEST_F(TopTenScreen, AQualifyingTurnIsWrittenIntoTheFile) {
   EXPECT_EQ(foregroundAt(33, 6), kit::colour::yellow);
   EXPECT_EQ(foregroundAt(34, 6), kit::colour::white);
   EXPECT_EQ(tableRow(2), kFreshRow);
+}
+
+// Each place with its rank, without the blanks and dots; the empty places once.
+TEST_F(TopTenScreen, AScreenReaderHearsThePlacesAsTheyWouldBeSaid) {
+  writeFile("nooselet.sco", kFreshFile);
+  playedTurn("Sue", 12, 3);
+  EXPECT_EQ(show(), 0);
+  EXPECT_EQ(platform::screenText(platform::pc.screen),
+            "Nooselet Top Ten\n"
+            "1. Sue, 12 words, 75 percent, 12-09-1993 03:45 pm\n"
+            "places 2 to 10 empty\n"
+            "Press <ANY KEY> for Options Menu");
+}
+
+TEST(SpokenTopTen, PlacesHeldAndRunsOfEmptyOnes) {
+  const kids::TopTenRecord none{0, 0, "No One", "12-09-1993", "03:45 pm"};
+  const kids::TopTenRecord zoe{7, 87.5, "Zoe", "12-14-2026", "11:19 pm"};
+  const kids::TopTenRecord bo{1, 100, "Bo", "12-15-2026", "09:02 am"};
+  kids::TopTen empty;
+  empty.fill(none);
+  kids::TopTen two = empty;
+  two[0] = zoe;
+  two[1] = bo;
+  kids::TopTen holed = two;
+  holed[2] = zoe;
+  holed[1] = none;
+  struct Case {
+    kids::TopTen table;
+    std::string said;
+  };
+  const Case cases[] = {
+      {empty, "places 1 to 10 empty"},
+      {two,
+       "1. Zoe, 7 words, 88 percent, 12-14-2026 11:19 pm\n"
+       "2. Bo, 1 word, 100 percent, 12-15-2026 09:02 am\n"
+       "places 3 to 10 empty"},
+      {holed,
+       "1. Zoe, 7 words, 88 percent, 12-14-2026 11:19 pm\n"
+       "place 2 empty\n"
+       "3. Zoe, 7 words, 88 percent, 12-14-2026 11:19 pm\n"
+       "places 4 to 10 empty"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kids::spokenTopTen(c.table), c.said);
 }
 
 TEST_F(TopTenScreen, ATurnThatDoesNotQualifyChangesNothing) {

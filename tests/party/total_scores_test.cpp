@@ -8,6 +8,7 @@
 #include "party/records.hpp"
 #include "party/total_scores.hpp"
 #include "party/turns.hpp"
+#include "platform/announcer.hpp"
 #include "platform/pc.hpp"
 #include "platform/types/attr.hpp"
 #include "tests/party/party_game.hpp"
@@ -121,6 +122,21 @@ TEST(TotalScores, RowsColumnsAndWordListFollowTheGame) {
     }
     EXPECT_EQ(trimRight(game.pc.row(25)), line({{28, "Press <ENTER> to continue"}})) << name;
   }
+}
+
+// Each number said with the word it counts for, by player; the heads and the words' letters not
+// read, words not played not said.
+TEST(TotalScores, AScreenReaderHearsEachPlayersMissesWordByWord) {
+  PartyGame game({}, {});
+  playedSheet(game.records.sheet, 2, 3);
+  game.records.sheet.misses[0][1] = 1;
+  game.showTotalScores();
+  EXPECT_EQ(platform::screenText(platform::pc.screen),
+            "Gallowsfest Total Scores\n"
+            "Ann: CAT 0 misses, DOG 1 miss, SELF-MADE 6 misses; total 7 misses.\n"
+            "ABCDEFGHIJKLMNOPQRSTUVWX: CAT 5 misses, DOG 8 misses, SELF-MADE 11 misses; total 24 "
+            "misses.\n"
+            "Press <ENTER> to continue");
 }
 
 TEST(TotalScores, OnlyEnterLeaves) {

@@ -54,6 +54,8 @@ TEST(Announcer, SaysTheNewScreenWholeAndThenOnlyWhatChangedInReadingOrder) {
          at(10, 8, "Press  a  key");
        },
        "<H> Sound ON\nPress a key"},
+      {"an item typed on is said as far as it is new", [] { at(23, 11, "I'm thinking!"); },
+       [] { at(36, 11, " Uh!"); }, "Uh!"},
       {"nothing new shown: nothing said", menu, [] { at(30, 9, "   "); }, ""},
       {"a spoken form is said in place of its cells, at its top left",
        [] {
@@ -69,6 +71,17 @@ TEST(Announcer, SaysTheNewScreenWholeAndThenOnlyWhatChangedInReadingOrder) {
          at(42, 20, "X");
        },
        "S X N K"},
+      {"a spoken form's lines are items: a line said before is not said again",
+       [] {
+         clearScreen();
+         at(5, 6, "Zoe....  7");
+         speakAs(1, 6, 80, 7, "1. Zoe\nplace 2 empty");
+       },
+       [] {
+         at(5, 7, "Bo.....  1");
+         speakAs(1, 6, 80, 7, "1. Zoe\n2. Bo");
+       },
+       "2. Bo"},
       {"a spoken form with no text says nothing in place of its cells", [] { clearScreen(); },
        [] {
          at(30, 10, "[      ]");

@@ -208,9 +208,26 @@ TEST_F(ByteTerminalTest, EachWaitForAKeyTellsThePortWhatIsNewSinceTheLast) {
     keys.clear();
     frame.at(12, 5).glyph = 'B';
   }
-  // The first screen whole; then the item that changed; then nothing new, the text unchanged.
+  // The first screen whole; then what the item gained; then nothing new, the text unchanged.
   const std::vector<std::pair<std::string, std::string>> told = {
-      {"A", "A"}, {"A B", "A B"}, {"", "A B"}};
+      {"A", "A"}, {"B", "A B"}, {"", "A B"}};
+  EXPECT_EQ(port->announced, told);
+}
+
+TEST_F(ByteTerminalTest, APauseAndTheEndTellThePortWhatIsNewAsWell) {
+  ByteTerminal terminal = open();
+  Frame frame = frameWith('A', 0x1F);
+  frame.drawings = 1;
+  terminal.present(frame);
+  terminal.pause();
+  frame.at(12, 5).glyph = 'B';
+  terminal.present(frame);
+  terminal.pause();
+  terminal.pause();
+  frame.at(20, 5).glyph = 'C';
+  terminal.finish(frame);
+  const std::vector<std::pair<std::string, std::string>> told = {
+      {"A", "A"}, {"B", "A B"}, {"", "A B"}, {"C", "A B\nC"}};
   EXPECT_EQ(port->announced, told);
 }
 

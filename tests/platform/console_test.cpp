@@ -105,6 +105,28 @@ TEST(Timeline, WithNoWaitsOnlyTheFramesThatCanBeSeenArePresented) {
   EXPECT_EQ(pc.presents(), presents + 4);
 }
 
+TEST(Timeline, AWaitOfAQuarterSecondOrMoreIsAPauseAtAnySpeed) {
+  struct Case {
+    double speed;
+    int ms;
+    bool pause;
+  };
+  for (Case c : {Case{1, 250, true}, Case{1, 249, false}, Case{0, 500, true}, Case{0, 125, false},
+                 Case{0.5, 300, true}, Case{2, 180, false}}) {
+    HeadlessPc pc;
+    platform::pc.speed = c.speed;
+    platform::delay(1);
+    int presents = pc.presents();
+    platform::writeText("A");
+    platform::delay(c.ms);
+    EXPECT_EQ(pc.pauses(), c.pause ? 1 : 0) << c.speed << " x " << c.ms;
+    // What a reader is to hear is on the device by then.
+    if (c.pause) {
+      EXPECT_EQ(pc.presents(), presents + 1) << c.speed << " x " << c.ms;
+    }
+  }
+}
+
 TEST(Keyboard, TheQueueIsBoundedAndKeepsExtendedPairsWhole) {
   platform::KeyQueue q;
   const std::uint8_t pair[] = {0, 72};

@@ -133,6 +133,29 @@ TEST(Hanging, FiveSwingsOfEveryLimbThenAllHangStraight) {
   }
 }
 
+TEST(Hanging, WithMotionReducedTheLimbsMoveOnceInTheSameTime) {
+  for (const Edition& edition : {kParty, kKids}) {
+    SCOPED_TRACE(edition.name);
+    platform::Millis movingTime = 0;
+    {
+      PlayPc moving(edition, false);
+      hangCat(moving, edition);
+      movingTime = moving.pc.clock();
+    }
+    PlayPc still(edition, false, {.motionReduced = true});
+    hangCat(still, edition);
+    std::vector<std::string> swing;
+    for (const Shot& shot : still.shots) {
+      std::string now = limbs(shot.frame);
+      if (now != "DDDD" && (swing.empty() || swing.back() != now)) swing.push_back(now);
+    }
+    // The last pass only: each limb straightened once, none swung back.
+    EXPECT_EQ(swing, (std::vector<std::string>{"SDDD", "SSDD", "SSSD"}));
+    EXPECT_EQ(limbs(platform::pc.screen), "SSSS");
+    EXPECT_EQ(still.pc.clock(), movingTime);
+  }
+}
+
 struct TimingCase {
   const Edition* edition;
   bool soundOn;

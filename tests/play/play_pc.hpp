@@ -41,8 +41,8 @@ struct Shot {
 // The headless PC as an edition's start-up leaves it (colour display, blue background, white),
 // keeping every frame presented before a wait so that tests can see the screen during the waits.
 struct PlayPc : FreshProgram {
-  PlayPc(const Edition& edition, bool soundOn)
-      : FreshProgram({play::Edition{*edition.kit, *edition.style}, soundOn}, {}) {
+  PlayPc(const Edition& edition, bool soundOn, platform::headless::HeadlessOptions options = {})
+      : FreshProgram({play::Edition{*edition.kit, *edition.style}, soundOn}, std::move(options)) {
     pc.onPresent([this](const platform::Frame& frame) { shots.push_back({pc.clock(), frame}); });
     kit::setColour(kit::colour::white);
     platform::setBackground(kit::colour::blue);

@@ -107,7 +107,8 @@ test('a screen reader hears nooselet\'s menu, the play screen, a hit, a miss and
        await waitForScreen(page, atMenu, 'the options menu');
        assert.equal(await page.$eval('#said', (e) => e.getAttribute('aria-live')), 'polite');
        const menu = (await heard(page)).at(-1);
-       assert.match(menu, /^Nooselet Options Menu\n<A> New\/First Game\n<F> Erase Top Ten\n/);
+       // At speed 0 the title box before it is said in the same breath.
+       assert.match(menu, /(^|\n)Nooselet Options Menu\n<A> New\/First Game\n<F> Erase Top Ten\n/);
        assert.match(menu, /\nPress Choice <A-I>\nQuillbrookwell\nGames For Good Company$/);
        const mirror = await page.$eval('#screen-text', (e) => e.innerText);
        assert.ok(mirror.includes('<I> Exit The Program'), mirror);
@@ -151,6 +152,43 @@ test('a screen reader hears nooselet\'s menu, the play screen, a hit, a miss and
        assert.ok(!/blank/.test(outcome), outcome);
        assert.match(outcome, /^Correct, Zoe\nWord: [A-Z](, [A-Z])*\n/);
        assert.ok(!(await heard(page)).some((text) => graphics.test(text)), 'box drawing heard');
+       assert.deepEqual(errors, []);
+       await page.close();
+     });
+
+test('a screen reader hears the timed screens as they are drawn, and the end with the keyboard on "Play again"',
+     async () => {
+       const {page, errors} = await open('nooselet.html', 'speed=0&seed=1993&sound=off');
+       await waitForScreen(page, atMenu, 'the options menu');
+       const menu = (await heard(page)).join('\n');
+       assert.match(menu, /^Nooselet\nSeries Version 6\.4\nDecember 9, 1993\nMade with care for happy players everywhere\nBy\nQuillbrookwell\ngames\nfor\ngood\ncompany\nNooselet Options Menu\n/);
+       await page.keyboard.type('a');
+       await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
+       let count = (await heard(page)).length;
+       await page.keyboard.press('Enter');
+       await waitForScreen(page, (s) => s[1].includes('Word number 1'), 'word 1');
+       assert.match(
+           await nextHeard(page, count, 'the name picked'),
+           /^Since you've forgotten your name\nI'll have to call you something\.\.\.\nI'm thinking!\nUh!\nNaw!\nYou wouldn't like that one\.\.\.\nHeck!\nI know what I'll call you,\n'(.+)!'\nWord number 1, \1\n/);
+       await page.keyboard.press('Escape');
+       await waitForScreen(page, atMenu, 'the options menu again');
+       count = (await heard(page)).length;
+       await page.keyboard.type('i');
+       await page.waitForFunction(() => document.activeElement.textContent === 'Play again');
+       assert.equal(
+           (await heard(page)).slice(count).join('\n'),
+           'Nooselet\nI hope you have enjoyed the program\nQuillbrookwell\ngames\nfor\ngood\ncompany\n' +
+               'The game has ended. Play again or go back.');
+       assert.equal(await page.$eval('#screen-text .rows', (e) => e.innerText.trim()),
+                    'Nooselet\n\nI hope you have enjoyed the program\n\nQuillbrookwell\n\ngames for good company');
+       // Tab goes through the page's links, both ways, no longer typed into the game.
+       await page.keyboard.press('Tab');
+       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'back');
+       await page.keyboard.down('Shift');
+       await page.keyboard.press('Tab');
+       await page.keyboard.press('Tab');
+       await page.keyboard.up('Shift');
+       assert.equal(await page.evaluate(() => document.activeElement.closest('#screen')), null);
        assert.deepEqual(errors, []);
        await page.close();
      });

@@ -235,3 +235,37 @@ test(
       assert.deepEqual(errors, []);
       await page.close();
     });
+
+// A tablet with a keyboard: the keyboard types into the game beside the touch keys, as the
+// emulator would, and the touch keys asked for after the device's keyboard put that away.
+test('with the touch keys shown a hardware keyboard types into the game', async () => {
+  const {page, errors} = await openOnPhone('nooselet');
+  await waitForScreen(page, atMenu, 'the options menu');
+  assert.equal((await focused(page)).editable, false);
+  await page.keyboard.type('e');
+  await waitForScreen(page, (s) => s[18].includes('for Options Menu'), 'the Top Ten');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, atMenu, 'the options menu again');
+  await page.evaluate(() => {
+    window.sentByKeys = [];
+    window.gallowsPage.send = (bytes) => window.sentByKeys.push(bytes);
+  });
+  const expected = [
+    ['a', 'a'], ['Enter', '\r'], ['Backspace', '\x7f'], ['Escape', '\x1b'], ['Space', ' '],
+    ['ArrowUp', '\x1b[A'], ['Delete', '\x1b[3~']
+  ];
+  for (const [key] of expected) await page.keyboard.press(key);
+  // A key tapped keeps the keyboard's keys going to the game.
+  await tap(page, 'Q');
+  await page.keyboard.press('7');
+  assert.deepEqual(
+      await page.evaluate(() => window.sentByKeys),
+      [...expected.map(([, bytes]) => bytes), 'Q', '7']);
+  await tap(page, 'Device keyboard');
+  assert.deepEqual(await focused(page), {name: 'xterm-helper-textarea', editable: true});
+  await tap(page, 'Touch keys');
+  assert.equal((await focused(page)).editable, false);
+  assert.equal(await page.$eval('#keys', (e) => e.hidden), false);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -1,5 +1,5 @@
 // What makes a game's page playable by every player. A screen reader hears the game through a
-// polite live region, told by the program each time it waits for a key, and can read the
+// polite live region, told by the program each time it waits for a key or pauses, and can read the
 // screen's text at any time; F6 moves the keyboard between the game and the page's controls; a
 // player who asks for reduced motion sees nothing blink. Adds its part to Module.gallows.
 (function() {
@@ -23,11 +23,21 @@ function paragraphs(text) {
   return block;
 }
 
-// Each announcement replaces the last with new nodes, so that one said again is heard again.
+// Each announcement replaces the last with new nodes, so that one said again is heard again;
+// those made in one run of the program, with no wait between them (no waits at all, at speed 0),
+// add up, as the reader hears only what the region holds once the run is over. Without a screen
+// text the mirror stays as it is.
 let shownText = null;
+let gathering = false;
 function announce(text, screenText) {
-  if (text) said.replaceChildren(paragraphs(text));
-  if (screenText !== shownText) {
+  if (text && gathering) {
+    said.firstChild.append(...paragraphs(text).childNodes);
+  } else if (text) {
+    said.replaceChildren(paragraphs(text));
+    gathering = true;
+    queueMicrotask(() => (gathering = false));
+  }
+  if (screenText !== undefined && screenText !== shownText) {
     shownText = screenText;
     mirror.replaceChildren(paragraphs(screenText));
   }

@@ -32,7 +32,9 @@ for (const [label, bytes, wide] of [...letters, ...digits, ...marks, ...controls
 // on phones and tablets.
 const touchOnly = matchMedia('(hover: none) and (pointer: coarse)').matches;
 
+// Shown, they leave nothing editable focused, which would bring the device's keyboard up over them.
 function show(shown) {
+  if (shown && document.activeElement.closest('#screen')) document.activeElement.blur();
   panel.hidden = !shown;
   toggle.setAttribute('aria-pressed', String(shown));
   window.gallowsLayout.fit();
@@ -46,4 +48,40 @@ document.getElementById('device-keyboard').addEventListener('click', () => {
   page.focus();
 });
 show(touchOnly);
+
+// A keyboard typed on while the game does not have the focus (the touch keys show, or one of them
+// was tapped) types into the game as the emulator would, so that a tablet's or a touch laptop's
+// keyboard works beside the touch keys. The page's links and buttons keep their own keys, and the
+// browser its function keys, which the games do not use.
+const sequences = {
+  Enter: '\r',
+  Backspace: '\x7f',
+  Escape: '\x1b',
+  ArrowUp: '\x1b[A',
+  ArrowDown: '\x1b[B',
+  ArrowRight: '\x1b[C',
+  ArrowLeft: '\x1b[D',
+  Home: '\x1b[H',
+  End: '\x1b[F',
+  Insert: '\x1b[2~',
+  Delete: '\x1b[3~',
+  PageUp: '\x1b[5~',
+  PageDown: '\x1b[6~',
+};
+function bytesOf(event) {
+  if (event.ctrlKey || event.altKey || event.metaKey) return null;
+  if ([...event.key].length === 1) return event.key;
+  return sequences[event.key] || null;
+}
+document.addEventListener('keydown', (event) => {
+  if (event.defaultPrevented || !document.getElementById('ended').hidden) return;
+  const target = event.target;
+  const onKey = panel.contains(target);
+  if (!onKey && target !== document.body && target !== document.documentElement) return;
+  if (onKey && (event.key === 'Enter' || event.key === ' ')) return;
+  const bytes = bytesOf(event);
+  if (bytes === null) return;
+  event.preventDefault();
+  page.send(bytes);
+});
 })();
