@@ -8,9 +8,11 @@
 let ready = null;
 function check(bytes) {
   const path = '/tmp/word-list';
+  const notePath = '/tmp/word-list-note';
   FS.writeFile(path, bytes);
-  const taken = Module.ccall('gallows_check_word_list', 'number', ['string'], [path]) === 1;
-  const note = Module.ccall('gallows_word_list_note', 'string', [], []);
+  const taken =
+      Module.ccall('gallows_check_word_list', 'number', ['string', 'string'], [path, notePath]) === 1;
+  const note = FS.readFile(notePath, {encoding: 'utf8'});
   return {taken, note};
 }
 
