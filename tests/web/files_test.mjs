@@ -6,7 +6,7 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {at, atMenu, bundledWords, playToRescue, rows, servedInBrowser, site, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, playFirstWord, rows, servedInBrowser, site, waitForScreen} from './site.mjs';
 
 // Two copies of the site on one origin, in the folders a/ and b/.
 let copies;
@@ -33,12 +33,7 @@ async function open(copy, query = 'speed=0&seed=1993&sound=off') {
 
 // From the menu to the results of one word played to its rescue.
 async function playToResults(page, name, words = bundledWords) {
-  await page.keyboard.type('a');
-  await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
-  await page.keyboard.type(name);
-  await page.keyboard.press('Enter');
-  await waitForScreen(page, (s) => s[1].startsWith(`    Word number 1, ${name}`), 'word 1');
-  await playToRescue(page, words, name, (letter) => page.keyboard.type(letter));
+  await playFirstWord(page, name, words);
   await page.keyboard.type('m');
   await waitForScreen(page, (s) => s[6].startsWith('Press <ANY KEY> for Top Ten'), 'the results');
 }

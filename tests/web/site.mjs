@@ -180,6 +180,18 @@ export function nextGuess(words, shown, tried) {
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1))[0][0];
 }
 
+// From the options menu of nooselet, a new game for name and its first word played to the rescue,
+// the letters typed; returns the screen of the choice that follows.
+export async function playFirstWord(page, name, words = bundledWords) {
+  await waitForScreen(page, atMenu, 'the options menu');
+  await page.keyboard.type('a');
+  await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
+  await page.keyboard.type(name);
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, (s) => s[1].startsWith(`    Word number 1, ${name}`), 'word 1');
+  return playToRescue(page, words, name, (letter) => page.keyboard.type(letter));
+}
+
 // Plays nooselet's word on the screen to its rescue, each letter given by press, until the
 // choice of the next word or the menu; returns that screen.
 export async function playToRescue(page, words, name, press) {

@@ -7,7 +7,7 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {at, atMenu, bundledWords, playToRescue, root, servedInBrowser, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, playFirstWord, root, servedInBrowser, waitForScreen} from './site.mjs';
 
 const web = servedInBrowser();
 const query = 'speed=0&seed=1993&sound=off';
@@ -40,16 +40,6 @@ async function edit(page, name, words, expected) {
         counts: document.querySelector('.list-counts').textContent,
         noted: [...document.querySelectorAll('.list-noted li')].map((item) => item.textContent),
       }));
-}
-
-async function playOneWord(page, name, words) {
-  await waitForScreen(page, atMenu, 'the options menu');
-  await page.keyboard.type('a');
-  await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the name prompt');
-  await page.keyboard.type(name);
-  await page.keyboard.press('Enter');
-  await waitForScreen(page, (s) => s[1].startsWith(`    Word number 1, ${name}`), 'word 1');
-  return playToRescue(page, words, name, (letter) => page.keyboard.type(letter));
 }
 
 const axeSource = readFileSync(path.join(root, 'web/node_modules/axe-core/axe.min.js'), 'utf8');
@@ -91,7 +81,7 @@ test('a list typed on the page is checked by the program as it is typed, and pla
   await Promise.all([page.waitForNavigation(), page.click('.list-actions button')]);
   assert.ok(page.url().endsWith(`/nooselet.html?${query}`), page.url());
   assert.equal(await status(page), 'Next start: the list Week 3, which holds 2 words.');
-  await playOneWord(page, 'Zed', ['ZEBRA', 'YAK']);
+  await playFirstWord(page, 'Zed', ['ZEBRA', 'YAK']);
 
   // The list of one's own comes back into the editor, to be changed.
   const again = await edit(page, 'Week 3', 'zebra\nyak\nemu', 'This list holds 3 words.');
@@ -135,7 +125,7 @@ test(
       await Promise.all([page.waitForNavigation(), page.click('dialog.list-offer button')]);
       assert.equal(await page.evaluate(() => window.hacked), undefined);
       assert.equal(await status(page), `Next start: the list ${name}, which holds 2 words.`);
-      await playOneWord(page, 'Kit', ['ZEBRA', 'YAK']);
+      await playFirstWord(page, 'Kit', ['ZEBRA', 'YAK']);
 
       // Each of these leaves the list of one's own as it was.
       const kept = await status(page);
@@ -238,7 +228,7 @@ async function topTen(page) {
 
 // A word played to its end and the turn closed into the Top Ten, saved.
 async function playIntoTopTen(page, name, words) {
-  await playOneWord(page, name, words);
+  await playFirstWord(page, name, words);
   await page.keyboard.type('m');
   await waitForScreen(page, (s) => s[6].startsWith('Press <ANY KEY> for Top Ten'), 'the results');
   await page.keyboard.type(' ');
