@@ -109,7 +109,7 @@ test('a screen reader hears nooselet\'s menu, the play screen, a hit, a miss and
        const menu = (await heard(page)).at(-1);
        // At speed 0 the title box before it is said in the same breath.
        assert.match(menu, /(^|\n)Nooselet Options Menu\nA, New\/First Game\nB, New Player\n/);
-       assert.match(menu, /\nH, Turn Sound ON\nI, Exit The Program\nPress Choice A to I\nQuillbrookwell\nGames For Good Company$/);
+       assert.match(menu, /\nH, Turn Sound OFF\nI, Exit The Program\nPress Choice A to I\nQuillbrookwell\nGames For Good Company$/);
        const mirror = await page.$eval('#screen-text', (e) => e.innerText);
        assert.ok(mirror.includes('I, Exit The Program'), mirror);
 
