@@ -41,8 +41,12 @@ void clearRow(int row) {
   }
 }
 
+int centredColumn(std::string_view text) {
+  return 40 - static_cast<int>(text.size()) / 2;
+}
+
 void centreText(int row, std::string_view text) {
-  platform::gotoXY(40 - static_cast<int>(text.size()) / 2, row);
+  platform::gotoXY(centredColumn(text), row);
   platform::writeText(text);
   platform::endLine();
 }

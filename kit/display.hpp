@@ -10,6 +10,7 @@ void setColour(int colour);               // 0-255; 16 or more blinks; only on a
 void setCursorShape(std::uint8_t shape);  // 0 underline, 1 block
 void hideCursor();
 void clearRow(int row);
+int centredColumn(std::string_view text);         // where centreText starts it
 void centreText(int row, std::string_view text);  // then ends the line
 void centreRow(int row, std::string_view text);
 void clearInnerWindow();  // columns 6-75 of rows 3-21

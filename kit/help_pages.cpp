@@ -4,6 +4,7 @@
 #include "kit/display.hpp"
 #include "kit/keys.hpp"
 #include "kit/markup.hpp"
+#include "kit/spoken_text.hpp"
 #include "kit/state.hpp"
 #include "platform/pc.hpp"
 
@@ -21,6 +22,15 @@ void writeLine(const HelpLine& line) {
   platform::endLine();
 }
 
+// A heading spaced out letter by letter is said as its word.
+void speakHeading(const HelpHeading& heading) {
+  std::string word = spokenLetterSpaced(heading.text);
+  if (word.empty()) return;
+  int column = centredColumn(heading.text);
+  platform::speakAs(column, heading.row, column + static_cast<int>(heading.text.size()) - 1,
+                    heading.row, word);
+}
+
 std::uint8_t waitEnterOnly() {
   flushKeys();
   return readKeyAmong("\r");
@@ -30,7 +40,10 @@ std::uint8_t waitEnterOnly() {
 std::uint8_t showPage(const HelpPage& page) {
   platform::clearScreen();
   setColour(page.headingColour);
-  for (const HelpHeading& heading : page.headings) centreRow(heading.row, heading.text);
+  for (const HelpHeading& heading : page.headings) {
+    centreRow(heading.row, heading.text);
+    speakHeading(heading);
+  }
   for (const HelpLine& line : page.body) writeLine(line);
   platform::gotoXY(page.promptColumn, page.promptRow);
   printMarkup(page.prompt, 0);

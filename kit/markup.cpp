@@ -2,6 +2,7 @@
 
 #include "kit/colours.hpp"
 #include "kit/display.hpp"
+#include "kit/spoken_text.hpp"
 #include "platform/pc.hpp"
 
 namespace kit {
@@ -17,6 +18,8 @@ void writeIn(int colour, char ch, int after) {
 }  // namespace
 
 void printMarkup(std::string_view text, int endLine) {
+  const int column = platform::whereX();
+  const int row = platform::whereY();
   setColour(colour::white);
   for (char ch : text) {
     switch (ch) {
@@ -36,6 +39,11 @@ void printMarkup(std::string_view text, int endLine) {
       default:
         platform::writeChar(static_cast<unsigned char>(ch));
     }
+  }
+  // Its keys said as a person says them; a prompt that wrapped is read as it stands.
+  if (text.find('<') != std::string_view::npos && platform::whereY() == row) {
+    platform::speakAs(column, row, column + static_cast<int>(text.size()) - 1, row,
+                      spokenMarkup(text));
   }
   if (endLine == 1) platform::endLine();
   setColour(colour::white);

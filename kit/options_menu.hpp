@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The options menu both programs are driven from: a box of rows, a title, the sound label and
@@ -31,6 +32,12 @@ enum class MenuDraw {
   full,   // the screen cleared first
   plain,  // over whatever the screen holds
 };
+
+// What a screen reader says for the box in place of its cells, whose two columns read across the
+// rows would mix the choices: the title, the choices in the order of their keys, each as
+// "A, New Game" (the sound choice with its label), then the rest in reading order. A line an
+// item, CP437.
+std::string spokenMenu(const OptionsMenu& menu, std::string_view soundLabel);
 
 // Draws the menu, the small signature below it, clicks, flushes and reads upper-cased codes
 // until one of the choices; every other code is dropped without a sound. The sound choice is

@@ -7,6 +7,7 @@
 #include "kids/startup.hpp"
 #include "kids/word_list.hpp"
 #include "kit/state.hpp"
+#include "platform/announcer.hpp"
 #include "platform/headless/headless_pc.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/fresh_program.hpp"
@@ -61,6 +62,26 @@ TEST_F(KidsMenu, WithSoundOnOffersToTurnItOff) {
   EXPECT_EQ(m.fg(11, 4), 15);  // the frame
   for (int row : {1, 12, 25}) EXPECT_EQ(platform::backgroundOf(m.pc.attrAt(80, row)), 1) << row;
   EXPECT_EQ(platform::lookOf(platform::pc.screen.cursor), platform::CursorLook::hidden);
+}
+
+TEST_F(KidsMenu, AReaderHearsTheChoicesInTheOrderOfTheirKeysWithTheSoundLabel) {
+  struct Case {
+    const char* keys;
+    const char* soundChoice;
+  };
+  const Case cases[] = {{"", "H, Turn Sound OFF"}, {"H", "H, Turn Sound ON"}};
+  for (const Case& c : cases) {
+    Menu m;
+    m.pc.type(c.keys);
+    EXPECT_EQ(m.run(), -1);
+    EXPECT_EQ(platform::screenText(platform::pc.screen),
+              std::string("Nooselet Options Menu\nA, New/First Game\nB, New Player\n"
+                          "C, Continue Game\nD, View Words Tried\nE, View Top Ten\n"
+                          "F, Erase Top Ten\nG, Help/Information\n") +
+                  c.soundChoice + "\nI, Exit The Program\nPress Choice A to I\n" +
+                  "Quillbrookwell\nGames For Good Company")
+        << c.keys;
+  }
 }
 
 TEST_F(KidsMenu, HTurnsSoundOffRedrawingOnlyFromTheLabelDown) {

@@ -136,7 +136,7 @@ TEST_F(TopTenScreen, AScreenReaderHearsThePlacesAsTheyWouldBeSaid) {
             "Nooselet Top Ten\n"
             "1. Sue, 12 words, 75 percent, 12-09-1993 03:45 pm\n"
             "places 2 to 10 empty\n"
-            "Press <ANY KEY> for Options Menu");
+            "Press ANY KEY for Options Menu");
 }
 
 TEST(SpokenTopTen, PlacesHeldAndRunsOfEmptyOnes) {

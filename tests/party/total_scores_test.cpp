@@ -136,7 +136,7 @@ TEST(TotalScores, AScreenReaderHearsEachPlayersMissesWordByWord) {
             "Ann: CAT 0 misses, DOG 1 miss, SELF-MADE 6 misses; total 7 misses.\n"
             "ABCDEFGHIJKLMNOPQRSTUVWX: CAT 5 misses, DOG 8 misses, SELF-MADE 11 misses; total 24 "
             "misses.\n"
-            "Press <ENTER> to continue");
+            "Press ENTER to continue");
 }
 
 TEST(TotalScores, OnlyEnterLeaves) {

@@ -108,10 +108,10 @@ test('a screen reader hears nooselet\'s menu, the play screen, a hit, a miss and
        assert.equal(await page.$eval('#said', (e) => e.getAttribute('aria-live')), 'polite');
        const menu = (await heard(page)).at(-1);
        // At speed 0 the title box before it is said in the same breath.
-       assert.match(menu, /(^|\n)Nooselet Options Menu\n<A> New\/First Game\n<F> Erase Top Ten\n/);
-       assert.match(menu, /\nPress Choice <A-I>\nQuillbrookwell\nGames For Good Company$/);
+       assert.match(menu, /(^|\n)Nooselet Options Menu\nA, New\/First Game\nB, New Player\n/);
+       assert.match(menu, /\nH, Turn Sound OFF\nI, Exit The Program\nPress Choice A to I\nQuillbrookwell\nGames For Good Company$/);
        const mirror = await page.$eval('#screen-text', (e) => e.innerText);
-       assert.ok(mirror.includes('<I> Exit The Program'), mirror);
+       assert.ok(mirror.includes('I, Exit The Program'), mirror);
 
        await page.keyboard.type('a');
        await waitForScreen(page, (s) => s[7].includes('Please type in your name'), 'the prompt');
@@ -221,7 +221,7 @@ test(
       await waitForScreen(page, has(6, 'Is this correct?'), 'the words to confirm');
       let count = (await heard(page)).length;
       await page.keyboard.type('y');
-      assert.match(await nextHeard(page, count, 'the first turn'), /Player BO's Turn\nPress <ANY KEY> When Ready/i);
+      assert.match(await nextHeard(page, count, 'the first turn'), /Player BO's Turn\nPress ANY KEY When Ready/i);
       const turn = [];
       for (const key of [' ', 'x', 'c', 'a', 't']) {
         count = (await heard(page)).length;
