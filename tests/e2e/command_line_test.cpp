@@ -184,7 +184,7 @@ TEST(CommandLine, ChecksAWordListAsTheGameReadsIt) {
       {"none.lst", "\r\n42\r\n", 1,
        "% is not taken: it holds no word (each line must hold one word, spelled with the "
        "letters A to Z).\nline 1: blank, skipped\nline 2: no letter A to Z, skipped\n"},
-      {"nul.lst", std::string("cat\r\nd\0g\r\n", 9), 1, "% is not taken: it is not a text file.\n"},
+      {"nul.lst", std::string("cat\r\nd\0g\r\n", 10), 1, "% is not taken: it is not a text file.\n"},
   };
   for (const Program& p : programs()) {
     if (p.name != "nooselet") continue;

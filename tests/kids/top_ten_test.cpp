@@ -459,6 +459,9 @@ TEST_F(TopTenScreen, ScoreFilesReadWhateverTheyHold) {
   EXPECT_EQ(show(), 0) << "a binary file still shows as a table";
 }
 
+// The first bytes of every PNG picture: a Ctrl-Z in its signature, NULs after it.
+constexpr char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+
 // A file with a NUL byte, which no text holds, or far longer than any table, is some other file
 // in the score file's place: it is not shown as a table, and a turn never replaces it.
 TEST_F(TopTenScreen, AFilePlainlyNoTopTenIsNeverReplaced) {
@@ -471,8 +474,7 @@ TEST_F(TopTenScreen, AFilePlainlyNoTopTenIsNeverReplaced) {
       {"a NUL past the table", kFreshFile + "notes\r\n" + '\0'},
       {"one long line", std::string(200 * 1024, 'x')},
       {"a table, then a long tail", kFreshFile + std::string(100 * 1024, 'x')},
-      {"a PNG picture, its NULs after a Ctrl-Z",
-       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33)},
+      {"a PNG picture, its NULs after a Ctrl-Z", std::string(kPngStart, sizeof kPngStart - 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
