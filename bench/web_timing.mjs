@@ -3,35 +3,14 @@
 // network and from the service worker's cache, on a desktop window and on a phone; and the title
 // box's wall time at speed 1, from its first screen to the menu.
 // Run: node bench/web_timing.mjs [site folder], with the site built (README).
-import {spawn} from 'node:child_process';
-import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
-import {createRequire} from 'node:module';
-import {tmpdir} from 'node:os';
+import {readdirSync, readFileSync} from 'node:fs';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-const root = new URL('../', import.meta.url).pathname;
-const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
-const site = process.argv[2] || path.join(root, 'build-web/site');
-const rounds = 5;
+import {openSite, site} from './site_browser.mjs';
 
-const server = spawn(
-    'python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-    {cwd: site, stdio: ['ignore', 'pipe', 'ignore']});
-const origin = await new Promise((resolve) => server.stdout.on('data', (text) => {
-  const port = /port (\d+)/.exec(String(text));
-  if (port) resolve(`http://127.0.0.1:${port[1]}`);
-}));
-const profile = mkdtempSync(path.join(tmpdir(), 'gallows-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`
-  ],
-});
+const rounds = 5;
+const {origin, browser, close} = await openSite();
 
 // Every write to the page's terminal, stamped on the page's clock (ms from navigation start).
 function recordWrites() {
@@ -129,6 +108,4 @@ for (let i = 0; i < rounds; i++) {
 console.log(
     `title box at speed 1, first screen to menu: median ${median(titles).toFixed(1)} ms, ` +
     `min ${Math.min(...titles).toFixed(1)}, max ${Math.max(...titles).toFixed(1)} over ${rounds}`);
-await browser.close();
-server.kill();
-rmSync(profile, {recursive: true, force: true});
+await close();

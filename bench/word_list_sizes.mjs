@@ -3,29 +3,13 @@
 // and gzipped, as a server may send it); and the length of a link that carries a list of 50 and
 // of 500 words of the bundled list.
 // Run: node bench/word_list_sizes.mjs [site folder], with the site built (README).
-import {spawn} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
-import {createRequire} from 'node:module';
-import {tmpdir} from 'node:os';
+import {readFileSync} from 'node:fs';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-const root = new URL('../', import.meta.url).pathname;
-const puppeteer = createRequire(path.join(root, 'web/package.json'))('puppeteer-core');
-const site = process.argv[2] || path.join(root, 'build-web/site');
+import {openSite, root, site} from './site_browser.mjs';
 
-const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-                     {cwd: site, stdio: ['ignore', 'pipe', 'ignore']});
-const origin = await new Promise((resolve) => server.stdout.on('data', (text) => {
-  const port = /port (\d+)/.exec(String(text));
-  if (port) resolve(`http://127.0.0.1:${port[1]}`);
-}));
-const profile = mkdtempSync(path.join(tmpdir(), 'gallows-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', `--user-data-dir=${profile}`],
-});
+const {origin, browser, close} = await openSite();
 
 // The site's files a page has fetched so far, by path.
 const fetched = (page) => page.evaluate(
@@ -86,6 +70,4 @@ for (const count of [50, 500]) {
       fragment.length}, for ${wordsOf(count).join('\n').length} characters of words)`);
 }
 
-await browser.close();
-server.kill();
-rmSync(profile, {recursive: true, force: true});
+await close();

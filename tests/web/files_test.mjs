@@ -6,7 +6,7 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {at, atMenu, bundledWords, playFirstWord, rows, servedInBrowser, site, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, namesIn, playFirstWord, rows, servedInBrowser, site, waitForScreen} from './site.mjs';
 
 // Two copies of the site on one origin, in the folders a/ and b/.
 let copies;
@@ -45,13 +45,6 @@ async function toTopTen(page) {
   await page.waitForFunction(() => window.gallowsFiles.saves > 0 && !window.gallowsFiles.pending);
   return screen;
 }
-
-const namesIn = (screen) => screen.slice(5, 15)
-                                .map((row) => /% is (\w+)\./.exec(row))
-                                .filter(Boolean)
-                                .map((found) => found[1])
-                                .filter((name) => name !== 'No')
-                                .sort();
 
 test(
     'tabs opened together each keep their Top Ten entry, saving one after the other and at once; another copy of the site keeps its own',

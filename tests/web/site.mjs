@@ -180,6 +180,14 @@ export function nextGuess(words, shown, tried) {
   return [...counts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1))[0][0];
 }
 
+// The names that hold places on a Top Ten screen, sorted; the places No One holds left out.
+export const namesIn = (screen) => screen.slice(5, 15)
+                                .map((row) => /% is (\w+)\./.exec(row))
+                                .filter(Boolean)
+                                .map((found) => found[1])
+                                .filter((name) => name !== 'No')
+                                .sort();
+
 // From the options menu of nooselet, a new game for name and its first word played to the rescue,
 // the letters typed; returns the screen of the choice that follows.
 export async function playFirstWord(page, name, words = bundledWords) {

@@ -7,7 +7,7 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 
-import {at, atMenu, bundledWords, playFirstWord, root, servedInBrowser, waitForScreen} from './site.mjs';
+import {at, atMenu, bundledWords, namesIn, playFirstWord, root, servedInBrowser, waitForScreen} from './site.mjs';
 
 const web = servedInBrowser();
 const query = 'speed=0&seed=1993&sound=off';
@@ -209,13 +209,6 @@ test(
       await page.close();
       rmSync(folder, {recursive: true, force: true});
     });
-
-const namesIn = (screen) => screen.slice(5, 15)
-                                .map((row) => /% is (\w+)\./.exec(row))
-                                .filter(Boolean)
-                                .map((found) => found[1])
-                                .filter((name) => name !== 'No')
-                                .sort();
 
 // The Top Ten from the options menu, and back to the menu.
 async function topTen(page) {
